@@ -1,0 +1,81 @@
+#include "controls.h"
+
+#include <QMouseEvent>
+
+namespace kv {
+
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        widen();
+        emit change();
+    });
+}
+
+void TextBox::setLimit(int limit) {
+    m_limit = limit;
+    widen();
+}
+
+void TextBox::widen() {
+    // maxLength also cuts text set by code, so it ratchets up to the current length and
+    // only blocks what the user adds beyond the limit.
+    const int want = m_limit > 0 ? qMax(m_limit, int(QLineEdit::text().size())) : 32767;
+    if (maxLength() == want)
+        return;
+    const int c = cursorPosition();
+    setMaxLength(want);
+    setCursorPosition(c);
+}
+
+void TextBox::setText(const QString& text) {
+    if (m_limit > 0 && text.size() > maxLength()) {
+        const int c = cursorPosition();
+        setMaxLength(int(text.size()));
+        setCursorPosition(c);
+    }
+    QLineEdit::setText(text);
+    widen();
+}
+
+MultiLineBox::MultiLineBox(QWidget* parent) : QPlainTextEdit(parent) {
+    setTabChangesFocus(true);
+    connect(this, &QPlainTextEdit::textChanged, this, &MultiLineBox::change);
+}
+
+QString MultiLineBox::text() const {
+    QString t = toPlainText();
+    t.replace(u'\n', QStringLiteral("\r\n"));
+    return t;
+}
+
+void MultiLineBox::setText(const QString& text) {
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    // Setting the same text again changes nothing, as for a one-line box.
+    if (shown == toPlainText())
+        return;
+    setPlainText(shown);
+}
+
+void ClickLabel::setBackground(const QColor& colour) {
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, colour);
+    setPalette(p);
+}
+
+QColor ClickLabel::background() const { return palette().color(QPalette::Window); }
+
+void ClickLabel::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton)
+        emit clicked();
+    QLabel::mousePressEvent(e);
+}
+
+void ClickLabel::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton)
+        emit doubleClicked();
+    QLabel::mouseDoubleClickEvent(e);
+}
+
+} // namespace kv

@@ -1,0 +1,123 @@
+#include "common/controls.h"
+#include "common/seams.h"
+#include "common/testing/kvtest.h"
+#include "common/window.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QVBoxLayout>
+
+class TestControls : public QObject {
+    Q_OBJECT
+private slots:
+    void limitBindsTypingOnly() {
+        kv::TextBox box;
+        box.setLimit(4);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowActive(&box));
+        QTest::keyClicks(&box, "123456");
+        QCOMPARE(box.text(), QStringLiteral("1234"));
+        box.setText(QStringLiteral("01.01.2000")); // by code: never cut
+        QCOMPARE(box.text(), QStringLiteral("01.01.2000"));
+        QTest::keyClick(&box, Qt::Key_End);
+        QTest::keyClicks(&box, "9");
+        QCOMPARE(box.text(), QStringLiteral("01.01.2000"));
+        box.clear();
+        QApplication::clipboard()->setText(QStringLiteral("abcdefgh"));
+        box.paste();
+        QCOMPARE(box.text(), QStringLiteral("abcd"));
+    }
+    void changeOnEveryChange() {
+        kv::TextBox box;
+        QSignalSpy spy(&box, &kv::TextBox::change);
+        box.setText(QStringLiteral("a"));
+        box.setText(QStringLiteral("a"));
+        box.show();
+        QTest::keyClicks(&box, "bc");
+        QCOMPARE(spy.count(), 3);
+    }
+    void multiLineKeepsCrLf() {
+        kv::MultiLineBox box;
+        box.setText(QStringLiteral("00 лет 00 \r\nмесяцев 00 \r\nдней\r\n"));
+        QCOMPARE(box.text(), QStringLiteral("00 лет 00 \r\nмесяцев 00 \r\nдней\r\n"));
+        QCOMPARE(box.blockCount(), 4);
+    }
+    void focusEventsOnlyOnRealMoves() {
+        QWidget w;
+        auto* lay = new QVBoxLayout(&w);
+        auto* a = new kv::TextBox;
+        auto* b = new kv::TextBox;
+        auto* hidden = new kv::TextBox;
+        lay->addWidget(a);
+        lay->addWidget(b);
+        lay->addWidget(hidden);
+        hidden->hide();
+        kv::FocusEvents focus(&w);
+        QStringList log;
+        focus.onGot(a, [&] { log << "got a"; });
+        focus.onGot(b, [&] { log << "got b"; });
+        focus.onLost(b, [&] { log << "lost b"; });
+        focus.onLost(a, [&] {
+            log << "lost a";
+            kv::MessageBox::show(&w, QStringLiteral("x"), QStringLiteral("y"), 6);
+        });
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        a->setFocus();
+        QCOMPARE(log, QStringList({"got a"}));
+        kv::MessageBox::clear();
+        QVERIFY(kv::moveFocus(b)); // events run before the move returns
+        QCOMPARE(log, QStringList({"got a", "lost a", "got b"}));
+        QCOMPARE(kv::MessageBox::shown().size(), 1);
+        QVERIFY(!kv::moveFocus(hidden));
+        QVERIFY(b->hasFocus());
+        b->setFocus(); // the same control again
+        QCOMPARE(log.size(), 3);
+    }
+    void checkMarksChangeOnlyByCode() {
+        QAction act;
+        int runs = 0;
+        kv::makeCodeChecked(&act, [&] { ++runs; });
+        act.trigger();
+        QCOMPARE(runs, 1);
+        QVERIFY(!act.isChecked());
+        act.setChecked(true);
+        act.trigger();
+        QVERIFY(act.isChecked());
+    }
+    void menuShortcutWinsOverTextBox() {
+        QWidget w;
+        auto* lay = new QVBoxLayout(&w);
+        auto* bar = new QMenuBar(&w);
+        lay->setMenuBar(bar);
+        auto* box = new kv::TextBox;
+        lay->addWidget(box);
+        QAction* act = bar->addMenu(QStringLiteral("m"))->addAction(QStringLiteral("a"));
+        act->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+        QSignalSpy spy(act, &QAction::triggered);
+        kv::giveMenuShortcutsPriority(&w);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(spy.count(), 1);
+    }
+    void messageBoxSeam() {
+        kv::MessageBox::clear();
+        QCOMPARE(kv::MessageBox::buttonsOf(6),
+                 QList<int>({kv::MsgButton::Cancel, kv::MsgButton::TryAgain, kv::MsgButton::Continue}));
+        QCOMPARE(kv::MessageBox::show(nullptr, "p", "t", 4 + 256), int(kv::MsgButton::No));
+        kv::MessageBox::queueAnswer(kv::MsgButton::Yes);
+        QCOMPARE(kv::MessageBox::show(nullptr, "p", "t", 4), int(kv::MsgButton::Yes));
+        QCOMPARE(kv::MessageBox::shown().size(), 2);
+    }
+    void fileDialogFilter() {
+        QCOMPARE(kv::FileDialog::qtFilter(QStringLiteral("kav|*.kav|Все файлы|*.*")),
+                 QStringLiteral("kav (*.kav);;Все файлы (*.*)"));
+    }
+};
+
+KV_TEST_MAIN(TestControls)
+#include "test_controls.moc"

@@ -1,0 +1,148 @@
+#include "window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFont>
+#include <QKeyEvent>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QScreen>
+#include <QTranslator>
+#include <QWidget>
+#include <cmath>
+
+namespace kv {
+
+FocusEvents::FocusEvents(QWidget* window) : QObject(window), m_window(window) {
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* now) { moved(now); });
+}
+
+void FocusEvents::onGot(QWidget* control, std::function<void()> handler) {
+    m_got.insert(control, std::move(handler));
+}
+
+void FocusEvents::onLost(QWidget* control, std::function<void()> handler) {
+    m_lost.insert(control, std::move(handler));
+}
+
+void FocusEvents::moved(QWidget* now) {
+    // Only controls of this window count; a popup menu or a message box taking the focus
+    // is not a move, and neither is the focus coming back to the same control.
+    if (!now || now == m_current || now->window() != m_window)
+        return;
+    QPointer<QWidget> old = m_current;
+    m_current = now;
+    if (old) {
+        auto it = m_lost.constFind(old.data());
+        if (it != m_lost.constEnd() && *it)
+            (*it)();
+    }
+    // The LostFocus handler may have sent the focus elsewhere; that move raised its own
+    // events and this one is over.
+    if (m_current != now)
+        return;
+    auto it = m_got.constFind(now);
+    if (it != m_got.constEnd() && *it)
+        (*it)();
+}
+
+bool moveFocus(QWidget* control) {
+    if (!control || !control->isVisibleTo(control->window()) || !control->isEnabled())
+        return false;
+    control->setFocus(Qt::OtherFocusReason);
+    return control->hasFocus();
+}
+
+void makeCodeChecked(QAction* action, std::function<void()> handler) {
+    action->setCheckable(true);
+    QObject::connect(action, &QAction::triggered, action, [action, handler](bool now) {
+        {
+            const QSignalBlocker block(action);
+            action->setChecked(!now);
+        }
+        if (handler)
+            handler();
+    });
+}
+
+namespace {
+
+class ShortcutPriority : public QObject {
+public:
+    explicit ShortcutPriority(QWidget* window) : QObject(window), m_window(window) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::ShortcutOverride)
+            return false;
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (!w || w->window() != m_window)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        const QKeySequence pressed(key->keyCombination());
+        const auto actions = m_window->findChildren<QAction*>();
+        for (QAction* a : actions) {
+            if (a->isEnabled() && a->shortcut() == pressed) {
+                // Not accepting the override lets the shortcut run instead of the key.
+                event->ignore();
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+};
+
+double logicalDpiX() {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->logicalDotsPerInchX() : 96.0;
+}
+double logicalDpiY() {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->logicalDotsPerInchY() : 96.0;
+}
+
+} // namespace
+
+void giveMenuShortcutsPriority(QWidget* window) {
+    qApp->installEventFilter(new ShortcutPriority(window));
+}
+
+int twipsToPixelsX(int twips) { return qRound(twips * logicalDpiX() / 1440.0); }
+int twipsToPixelsY(int twips) { return qRound(twips * logicalDpiY() / 1440.0); }
+int pixelsToTwipsX(int px) { return qRound(px * 1440.0 / logicalDpiX()); }
+int pixelsToTwipsY(int px) { return qRound(px * 1440.0 / logicalDpiY()); }
+int twipsPerPixelX() { return qMax(1, int(std::lround(1440.0 / logicalDpiX()))); }
+
+void placeTwips(QWidget* w, int left, int top, int width, int height) {
+    w->setGeometry(twipsToPixelsX(left), twipsToPixelsY(top), twipsToPixelsX(width),
+                   twipsToPixelsY(height));
+}
+
+QFont classicFont(const QString& family, double points, bool bold) {
+    QFont f(family);
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+void prepareApplication(QApplication& app) {
+    // The windows were designed for narrow Windows fonts; Liberation has their metrics
+    // and Cyrillic letters.
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+    app.setFont(classicFont(QStringLiteral("MS Sans Serif"), 8.25));
+
+    auto* qt = new QTranslator(&app);
+    if (qt->load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(qt);
+}
+
+} // namespace kv

@@ -1,0 +1,59 @@
+#pragma once
+// Window-level behaviour the programs rely on: focus events only on real moves, menus whose
+// check marks change only by code and whose shortcuts win over the text boxes' own keys,
+// positions in twips, and the fonts and translations of the desktop.
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <functional>
+
+class QAction;
+class QApplication;
+class QFont;
+class QWidget;
+
+namespace kv {
+
+// Raises LostFocus of the control that had the focus, then GotFocus of the new one, when
+// the focus really moves between controls of one window. Menus, message boxes and window
+// deactivation raise nothing; coming back to the same control raises nothing.
+class FocusEvents : public QObject {
+    Q_OBJECT
+public:
+    explicit FocusEvents(QWidget* window);
+    void onGot(QWidget* control, std::function<void()> handler);
+    void onLost(QWidget* control, std::function<void()> handler);
+    QWidget* current() const { return m_current; }
+
+private:
+    void moved(QWidget* now);
+    QWidget* m_window;
+    QPointer<QWidget> m_current;
+    QHash<QWidget*, std::function<void()>> m_got, m_lost;
+};
+
+// Moves the focus by code; hidden and disabled controls cannot take it, so the move is
+// skipped. Returns whether the control has the focus afterwards.
+bool moveFocus(QWidget* control);
+
+// A checkable menu item whose mark only code changes; `handler` runs on every choice.
+void makeCodeChecked(QAction* action, std::function<void()> handler);
+
+// Lets the shortcuts of a window's menu win over the keys a focused text box would take.
+void giveMenuShortcutsPriority(QWidget* window);
+
+// Twips (1440 to the inch) in pixels of the primary screen.
+int twipsToPixelsX(int twips);
+int twipsToPixelsY(int twips);
+int pixelsToTwipsX(int px);
+int pixelsToTwipsY(int px);
+int twipsPerPixelX();
+void placeTwips(QWidget* w, int left, int top, int width, int height);
+
+// A font by its classic name and size in points, mapped to what the desktop has.
+QFont classicFont(const QString& family, double points, bool bold = false);
+
+// Font substitutes for the classic family names, and Qt's own texts in Russian.
+void prepareApplication(QApplication& app);
+
+} // namespace kv
