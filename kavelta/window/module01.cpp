@@ -1,0 +1,16 @@
+#include "module01.h"
+
+#include "servicefrm.h"
+
+namespace kavelta::Module01 {
+
+ServiceFrm* Main() {
+    auto* frm = new ServiceFrm;
+    frm->setAttribute(Qt::WA_DeleteOnClose, true);
+    frm->FileLines.fill(QString());
+    frm->Load();
+    frm->show();
+    return frm;
+}
+
+} // namespace kavelta::Module01

@@ -1,0 +1,250 @@
+#include "servicefrm.h"
+
+#include "common/controls.h"
+#include "common/window.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace kavelta {
+
+namespace {
+
+const QColor kGrey(177, 177, 177);
+constexpr int kClientWidth = 9735;
+constexpr int kClientHeight = 10140;
+
+QString indexed(const char* name, int i) {
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i);
+}
+
+int rowTop(int i) { return 210 + 330 * i; }
+
+// Row numbers sit a little lower than their row, some of them by hand-placed offsets.
+int rowNumberOffset(int shown) {
+    switch (shown) {
+    case 1:
+        return 90;
+    case 7:
+    case 13:
+    case 23:
+    case 29:
+    case 30:
+        return 30;
+    default:
+        return 60;
+    }
+}
+
+QFont gridFont() { return kv::classicFont(QStringLiteral("MS Sans Serif"), 8.25, true); }
+
+void greyBackground(QWidget* w) {
+    w->setAutoFillBackground(true);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, kGrey);
+    p.setColor(QPalette::Base, kGrey);
+    p.setColor(QPalette::WindowText, Qt::black);
+    p.setColor(QPalette::Text, Qt::black);
+    w->setPalette(p);
+}
+
+struct GridColumn {
+    std::array<kv::TextBox*, kRows> ServiceFrm::*array;
+    const char* name;
+    int left;
+    int width;
+    int limit;
+    bool centred;
+    bool locked;
+    const char* tip;
+};
+
+} // namespace
+
+ServiceFrm::ServiceFrm(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("ServiceFrm"));
+    setWindowTitle(QStringLiteral("Кавелта"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    m_focus = new kv::FocusEvents(this);
+    buildControls();
+    buildMenu();
+    connectEntry();
+    kv::giveMenuShortcutsPriority(this);
+}
+
+ServiceFrm::~ServiceFrm() = default;
+
+void ServiceFrm::buildControls() {
+    // The client area keeps its designed size; a window made shorter than the design
+    // (narrow screens) cuts off its lower part instead of squeezing the grid.
+    auto* area = new QWidget(this);
+    area->setObjectName(QStringLiteral("clientArea"));
+    greyBackground(area);
+    setCentralWidget(area);
+    m_client = new QWidget(area);
+    m_client->setObjectName(QStringLiteral("client"));
+    greyBackground(m_client);
+    m_client->setFixedSize(kv::twipsToPixelsX(kClientWidth), kv::twipsToPixelsY(kClientHeight));
+    resize(m_client->width(), m_client->height() + menuBar()->sizeHint().height());
+    buildGrid();
+    buildFixedControls();
+    buildTabOrder();
+}
+
+void ServiceFrm::buildGrid() {
+    static const GridColumn columns[] = {
+        {&ServiceFrm::Text1, "Text1", 360, 1150, 10, false, false, nullptr},
+        {&ServiceFrm::Text2, "Text2", 1800, 1150, 10, false, false, nullptr},
+        {&ServiceFrm::Text3, "Text3", 3300, 615, 4, true, false, nullptr},
+        {&ServiceFrm::Text5, "Text5", 4200, 975, 0, true, true, "Календарный"},
+        {&ServiceFrm::Text4, "Text4", 5280, 975, 8, true, true, "Льготный"},
+    };
+    for (int i = 0; i < kRows; ++i) {
+        for (const GridColumn& c : columns) {
+            auto* box = new kv::TextBox(m_client);
+            box->setObjectName(indexed(c.name, i));
+            box->setFont(gridFont());
+            box->setLimit(c.limit);
+            box->setLocked(c.locked);
+            if (c.centred)
+                box->setAlignment(Qt::AlignCenter);
+            if (c.tip)
+                box->setToolTip(QString::fromUtf8(c.tip));
+            box->setTextMargins(0, 0, 0, 0);
+            kv::placeTwips(box, c.left, rowTop(i), c.width, 285);
+            (this->*c.array)[size_t(i)] = box;
+        }
+        auto* note = new kv::ClickLabel(QStringLiteral("Примечание"), m_client);
+        note->setObjectName(indexed("Label5", i));
+        note->setFont(gridFont());
+        note->setAlignment(Qt::AlignCenter);
+        note->setFrameShape(QFrame::Panel);
+        note->setFrameShadow(QFrame::Raised);
+        note->setBackground(palette().color(QPalette::Button));
+        kv::placeTwips(note, 6480, rowTop(i), 1095, 255);
+        connect(note, &kv::ClickLabel::clicked, this, [this, i] { Label5_Click(i); });
+        Label5[size_t(i)] = note;
+
+        auto* number = new QLabel(QString::number(i + 1), m_client);
+        number->setObjectName(indexed("Label8", i));
+        number->setFont(kv::classicFont(QStringLiteral("MS Sans Serif"), 8.25));
+        kv::placeTwips(number, 60, rowTop(i) + rowNumberOffset(i + 1), 195, 195);
+        Label8[size_t(i)] = number;
+    }
+}
+
+void ServiceFrm::buildFixedControls() {
+    const QFont bold = gridFont();
+    const QFont big = kv::classicFont(QStringLiteral("MS Sans Serif"), 12, true);
+    auto label = [&](const char* name, const QString& text, int l, int t, int w, int h,
+                     const QFont& font, bool autoSize, bool wrap, bool visible) {
+        auto* lab = new QLabel(m_client);
+        lab->setObjectName(QString::fromLatin1(name));
+        lab->setFont(font);
+        lab->setWordWrap(wrap);
+        lab->setProperty("autoSize", autoSize);
+        lab->setAlignment(autoSize && !wrap ? Qt::AlignHCenter | Qt::AlignTop
+                                            : Qt::AlignLeft | Qt::AlignTop);
+        kv::placeTwips(lab, l, t, w, h);
+        lab->setVisible(visible);
+        setLabelText(lab, text);
+        return lab;
+    };
+    Label1 = label("Label1", QStringLiteral("Начало периода"), 240, 0, 1470, 195, bold, true, false, true);
+    Label2 = label("Label2", QStringLiteral("Конец периода"), 1800, 0, 1350, 195, bold, true, false, true);
+    Label3 = label("Label3", QStringLiteral("Коэфф."), 3270, 0, 690, 195, bold, true, false, true);
+    Label4[0] = label("Label4(0)", QStringLiteral("Итог (лет, месяцев, дней)"), 4080, 0, 2340, 195,
+                      bold, true, false, true);
+    Label7 = label("Label7", QStringLiteral("Фамилия, Имя, Отчество"), 7740, 120, 1800, 480,
+                   kv::classicFont(QStringLiteral("Courier New"), 9.75, true), true, true, true);
+    Label6[0] = label("Label6(0)", QStringLiteral("Итого выслуга лет -"), 7800, 1980, 1770, 660, big,
+                      false, true, false);
+    Label9[0] = label("Label9(0)", QStringLiteral("календарная"), 7800, 2760, 1695, 300, big, false,
+                      false, false);
+    Label9[1] = label("Label9(1)", QStringLiteral("льготная"), 7800, 4620, 1200, 300, big, false,
+                      false, false);
+    Label6[1] = label("Label6(1)", QStringLiteral("Чистая льготная выслуга"), 7800, 6180, 1770, 900,
+                      big, false, true, false);
+
+    auto box = [&](const char* name, const QString& text, int l, int t, int w, int h,
+                   const QFont& font, bool border, bool visible) {
+        auto* b = new kv::MultiLineBox(m_client);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setFont(font);
+        greyBackground(b);
+        b->setFrameShape(border ? QFrame::StyledPanel : QFrame::NoFrame);
+        b->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        b->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        b->document()->setDocumentMargin(border ? 2 : 0);
+        kv::placeTwips(b, l, t, w, h);
+        b->setText(text);
+        b->setVisible(visible);
+        return b;
+    };
+    Text6 = box("Text6", QString(), 7680, 600, 1935, 1215,
+                kv::classicFont(QStringLiteral("MS Sans Serif"), 9.75, true), true, true);
+    Text7 = box("Text7", QStringLiteral("00 лет 00 \r\nмесяцев 00 \r\nдней\r\n"), 7800, 3120, 1695,
+                1335, big, false, false);
+    Text8 = box("Text8", QStringLiteral("00-00-00"), 7800, 4920, 1695, 1155, big, false, false);
+    Text9 = box("Text9", QStringLiteral("00-00-00"), 7800, 7140, 1755, 1035, big, false, false);
+
+    auto button = [&](const char* name, const QString& text, int top) {
+        auto* b = new QPushButton(text, m_client);
+        b->setObjectName(QString::fromLatin1(name));
+        kv::placeTwips(b, 7740, top, 1695, 315);
+        return b;
+    };
+    Command1 = button("Command1", QStringLiteral("Вставить строку"), 8220);
+    Command2 = button("Command2", QStringLiteral("Удалить строку"), 8640);
+    Command3 = button("Command3", QString(), 9060);
+    Command4 = button("Command4", QStringLiteral("Печать"), 9480);
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+}
+
+void ServiceFrm::buildTabOrder() {
+    QList<QWidget*> order;
+    for (size_t i = 0; i < 21; ++i)
+        order << Text1[i] << Text2[i] << Text3[i];
+    for (size_t i = 0; i < 21; ++i)
+        order << Text4[i];
+    order << Text6;
+    for (size_t i = 0; i < 21; ++i)
+        order << Text5[i];
+    order << Text7 << Text8 << Command1 << Command2 << Command4;
+    for (size_t i = 21; i < kRows; ++i)
+        order << Text5[i] << Text1[i] << Text2[i] << Text3[i] << Text4[i];
+    order << Command3 << Text9;
+    for (qsizetype k = 0; k + 1 < order.size(); ++k)
+        QWidget::setTabOrder(order[k], order[k + 1]);
+    // The grid is keyboard-driven; labels and the menu never take the focus.
+    for (QWidget* w : order)
+        w->setFocusPolicy(Qt::StrongFocus);
+}
+
+void ServiceFrm::setLabelText(QLabel* label, const QString& text) {
+    label->setText(text);
+    if (!label->property("autoSize").toBool())
+        return;
+    // A label that sizes to its text keeps its left edge; a word-wrapped one keeps its
+    // width and grows downwards.
+    if (label->wordWrap()) {
+        label->resize(label->width(), label->heightForWidth(label->width()));
+    } else {
+        const QSize hint = label->sizeHint();
+        label->resize(hint.width(), qMax(label->height(), hint.height()));
+    }
+}
+
+void ServiceFrm::closeEvent(QCloseEvent* event) {
+    Unload();
+    event->accept();
+}
+
+} // namespace kavelta

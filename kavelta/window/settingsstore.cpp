@@ -1,0 +1,73 @@
+#include "settingsstore.h"
+
+#include "common/numread.h"
+
+#include <QLocale>
+#include <QSettings>
+
+namespace kavelta {
+
+namespace {
+
+const QString kGroup = QStringLiteral("Registry");
+
+std::unique_ptr<QSettings> openStore() {
+    auto s = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                         QStringLiteral("Кавелта"));
+    s->beginGroup(kGroup);
+    return s;
+}
+
+// The spelling under which the file holds the key, whatever its letter case.
+QString storedKey(const QSettings& s, const QString& key) {
+    const QStringList keys = s.childKeys();
+    for (const QString& k : keys)
+        if (k.compare(key, Qt::CaseInsensitive) == 0)
+            return k;
+    return QString();
+}
+
+} // namespace
+
+QString SettingsStore::ReadSetting(const QString& key, const QString& defaultValue) const {
+    auto s = openStore();
+    const QString k = storedKey(*s, key);
+    if (k.isEmpty())
+        return defaultValue;
+    return s->value(k).toString();
+}
+
+void SettingsStore::WriteSetting(const QString& key, const QString& value) {
+    auto s = openStore();
+    const QString old = storedKey(*s, key);
+    if (!old.isEmpty() && old != key)
+        s->remove(old);
+    s->setValue(key, value);
+    s->sync();
+}
+
+QString SettingsStore::filePath() const { return openStore()->fileName(); }
+
+std::optional<double> storedNumber(const QString& text) {
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    const double v = QLocale::c().toDouble(t, &ok);
+    if (ok)
+        return v;
+    if (t.startsWith(u'&') && t.size() > 2) {
+        // &H and &O numbers, when nothing follows their digits.
+        const QString lit = kv::numberLiteral(t);
+        const int base = t[1].toUpper() == u'H' ? 16 : t[1].toUpper() == u'O' ? 8 : 0;
+        if (base && !lit.isEmpty()) {
+            bool whole = false;
+            const qulonglong n = t.mid(2).toULongLong(&whole, base);
+            if (whole)
+                return double(n);
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace kavelta

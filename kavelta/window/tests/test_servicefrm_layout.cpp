@@ -1,0 +1,160 @@
+#include "common/controls.h"
+#include "common/testing/kvtest.h"
+#include "common/window.h"
+#include "kavelta/window/servicefrm.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+using kavelta::ServiceFrm;
+
+namespace {
+QRect twips(int l, int t, int w, int h) {
+    return QRect(kv::twipsToPixelsX(l), kv::twipsToPixelsY(t), kv::twipsToPixelsX(w),
+                 kv::twipsToPixelsY(h));
+}
+} // namespace
+
+class TestServiceFrmLayout : public QObject {
+    Q_OBJECT
+private slots:
+    void gridControlsAtTheirPlaces_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("rect");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<bool>("locked");
+        QTest::newRow("Text1(0)") << "Text1(0)" << twips(360, 210, 1150, 285) << 10 << false;
+        QTest::newRow("Text2(5)") << "Text2(5)" << twips(1800, 1860, 1150, 285) << 10 << false;
+        QTest::newRow("Text3(29)") << "Text3(29)" << twips(3300, 9780, 615, 285) << 4 << false;
+        QTest::newRow("Text5(1)") << "Text5(1)" << twips(4200, 540, 975, 285) << 0 << true;
+        QTest::newRow("Text4(29)") << "Text4(29)" << twips(5280, 9780, 975, 285) << 8 << true;
+    }
+    void gridControlsAtTheirPlaces() {
+        QFETCH(QString, name);
+        QFETCH(QRect, rect);
+        QFETCH(int, limit);
+        QFETCH(bool, locked);
+        ServiceFrm frm;
+        auto* box = frm.findChild<kv::TextBox*>(name);
+        QVERIFY(box);
+        QCOMPARE(box->geometry(), rect);
+        QCOMPARE(box->limit(), limit);
+        QCOMPARE(box->locked(), locked);
+        QVERIFY(box->font().bold());
+    }
+
+    void rowNumbersAndNoteButtons() {
+        ServiceFrm frm;
+        const int offsets[] = {90, 60, 60, 60, 60, 60, 30, 60, 60, 60, 60, 60, 30, 60, 60,
+                               60, 60, 60, 60, 60, 60, 60, 30, 60, 60, 60, 60, 60, 30, 30};
+        for (int i = 0; i < kavelta::kRows; ++i) {
+            auto* number = frm.findChild<QLabel*>(QStringLiteral("Label8(%1)").arg(i));
+            QVERIFY(number);
+            QCOMPARE(number->text(), QString::number(i + 1));
+            QCOMPARE(number->geometry(), twips(60, 210 + 330 * i + offsets[i], 195, 195));
+            auto* note = frm.findChild<kv::ClickLabel*>(QStringLiteral("Label5(%1)").arg(i));
+            QVERIFY(note);
+            QCOMPARE(note->text(), QStringLiteral("Примечание"));
+            QCOMPARE(note->geometry(), twips(6480, 210 + 330 * i, 1095, 255));
+        }
+    }
+
+    void fixedControls() {
+        ServiceFrm frm;
+        QCOMPARE(frm.Text7->text(), QStringLiteral("00 лет 00 \r\nмесяцев 00 \r\nдней\r\n"));
+        QCOMPARE(frm.Text8->text(), QStringLiteral("00-00-00"));
+        QCOMPARE(frm.Text9->text(), QStringLiteral("00-00-00"));
+        for (QWidget* hidden : {static_cast<QWidget*>(frm.Text7), static_cast<QWidget*>(frm.Text8),
+                                static_cast<QWidget*>(frm.Text9), static_cast<QWidget*>(frm.Label6[0]),
+                                static_cast<QWidget*>(frm.Label6[1]),
+                                static_cast<QWidget*>(frm.Label9[0]),
+                                static_cast<QWidget*>(frm.Label9[1])})
+            QVERIFY(!hidden->isVisibleTo(&frm));
+        QCOMPARE(frm.Command1->geometry(), twips(7740, 8220, 1695, 315));
+        QCOMPARE(frm.Command4->text(), QStringLiteral("Печать"));
+        QCOMPARE(frm.Text6->geometry(), twips(7680, 600, 1935, 1215));
+        QCOMPARE(frm.Label1->x(), kv::twipsToPixelsX(240));
+        QCOMPARE(frm.Label7->text(), QStringLiteral("Фамилия, Имя, Отчество"));
+    }
+
+    void captionsFitTheirLabels() {
+        ServiceFrm frm;
+        for (QLabel* l : {frm.Label1, frm.Label2, frm.Label3, frm.Label4[0], frm.Label7})
+            QVERIFY2(l->width() >= l->sizeHint().width() || l->wordWrap(), qPrintable(l->objectName()));
+    }
+
+    void menu_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("shortcut");
+        QTest::addColumn<bool>("checked");
+        QTest::newRow("NewSchet") << "NewSchet" << "&Новый расчет" << "Ctrl+N" << false;
+        QTest::newRow("SaveFile") << "SaveFile" << "&Сохранить данные" << "Ctrl+S" << false;
+        QTest::newRow("OpenFile") << "OpenFile" << "&Загрузить данные" << "Ctrl+O" << false;
+        QTest::newRow("Raschet") << "Raschet" << "Выполнить &расчет" << "" << false;
+        QTest::newRow("gragd") << "gragd" << "Гражданское учреждение" << "" << true;
+        QTest::newRow("Monit600") << "Monit600" << "Другое" << "" << true;
+        QTest::newRow("kof05") << "kof05" << "Считать 0.5 - коэф. учебы" << "" << true;
+        QTest::newRow("SelPeriod") << "SelPeriod" << "Вво&д периодов" << "Ctrl+P" << true;
+        QTest::newRow("SelInterval") << "SelInterval" << "Ввод &интервалов" << "Ctrl+I" << false;
+        QTest::newRow("TekData") << "TekData" << "Текущая дата" << "Ctrl+D" << false;
+        QTest::newRow("MyContestHelp") << "MyContestHelp" << "П&омощь" << "F1" << false;
+        QTest::newRow("MyAbout") << "MyAbout" << "О про&грамме" << "Ctrl+H" << false;
+        QTest::newRow("Exit1") << "Exit1" << "&Выход" << "" << false;
+    }
+    void menu() {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QString, shortcut);
+        QFETCH(bool, checked);
+        ServiceFrm frm;
+        auto* a = frm.findChild<QAction*>(name);
+        QVERIFY(a);
+        QCOMPARE(a->text(), caption);
+        QCOMPARE(a->shortcut().toString(), shortcut);
+        QCOMPARE(a->isChecked(), checked);
+    }
+
+    void menuOrderAndHiddenMonitor() {
+        ServiceFrm frm;
+        QStringList top;
+        for (QAction* a : frm.menuBar()->actions())
+            top << a->objectName();
+        QCOMPARE(top, QStringList({"MyFile", "SelectArboiten", "EditStr", "StartPrint", "MyHelp",
+                                   "Exit1"}));
+        QVERIFY(!frm.Monit->menuAction()->isVisible());
+        QVERIFY(!frm.Monit->menuAction()->isEnabled());
+        QStringList options;
+        for (QAction* a : frm.Option1->actions())
+            options << a->objectName();
+        QCOMPARE(options, QStringList({"tippredpr", "Monit", "kof05", "dayout"}));
+    }
+
+    void tabOrder() {
+        ServiceFrm frm;
+        QList<QWidget*> expected;
+        for (size_t i = 0; i < 21; ++i)
+            expected << frm.Text1[i] << frm.Text2[i] << frm.Text3[i];
+        for (size_t i = 0; i < 21; ++i)
+            expected << frm.Text4[i];
+        expected << frm.Text6;
+        for (size_t i = 0; i < 21; ++i)
+            expected << frm.Text5[i];
+        expected << frm.Text7 << frm.Text8 << frm.Command1 << frm.Command2 << frm.Command4;
+        for (size_t i = 21; i < 30; ++i)
+            expected << frm.Text5[i] << frm.Text1[i] << frm.Text2[i] << frm.Text3[i] << frm.Text4[i];
+        expected << frm.Command3 << frm.Text9;
+        for (qsizetype k = 0; k + 1 < expected.size(); ++k) {
+            QWidget* next = expected[k]->nextInFocusChain();
+            while (expected[k]->isAncestorOf(next)) // a text box's own viewport
+                next = next->nextInFocusChain();
+            QCOMPARE(next, expected[k + 1]);
+        }
+    }
+};
+
+KV_TEST_MAIN(TestServiceFrmLayout)
+#include "test_servicefrm_layout.moc"
