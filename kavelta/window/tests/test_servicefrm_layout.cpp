@@ -149,7 +149,8 @@ private slots:
         expected << frm.Command3 << frm.Text9;
         for (qsizetype k = 0; k + 1 < expected.size(); ++k) {
             QWidget* next = expected[k]->nextInFocusChain();
-            while (expected[k]->isAncestorOf(next)) // a text box's own viewport
+            // Skip a text box's own viewport and the labels, which never take the focus.
+            while (expected[k]->isAncestorOf(next) || !(next->focusPolicy() & Qt::TabFocus))
                 next = next->nextInFocusChain();
             QCOMPARE(next, expected[k + 1]);
         }
