@@ -1,0 +1,1 @@
+# Tests of the window's entry concern: kv_add_test(...)

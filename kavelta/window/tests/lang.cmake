@@ -1,0 +1,1 @@
+# Tests of the window's lang concern: kv_add_test(...)

@@ -1,0 +1,1 @@
+# Tests of the window's rows concern: kv_add_test(...)
