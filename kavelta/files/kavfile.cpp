@@ -1,0 +1,171 @@
+#include "kavfile.h"
+
+#include "cp1251.h"
+
+namespace kavelta::files {
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+// Characters from the 1-based position `start`, at most `count` of them; positions and
+// counts outside the text give what is there, never an error, so no line can stop a load.
+QString mid1(const QString& s, qsizetype start, qsizetype count) {
+    if (count <= 0 || start < 1 || start > s.size())
+        return QString();
+    return s.mid(start - 1, count);
+}
+
+// 1-based position of the first occurrence, 0 when absent.
+qsizetype find1(const QString& s, const QString& what) { return s.indexOf(what) + 1; }
+
+QString trimBlanks(const QString& s) {
+    qsizetype b = 0;
+    qsizetype e = s.size();
+    while (b < e && s[b] == u' ')
+        ++b;
+    while (e > b && s[e - 1] == u' ')
+        --e;
+    return s.mid(b, e - b);
+}
+
+QString tildesAsBreaks(QString s) { return s.replace(QStringLiteral("~~"), kCrLf); }
+
+} // namespace
+
+QString breaksAsTildes(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\r') {
+            if (i + 1 < text.size() && text[i + 1] == u'\n')
+                ++i;
+            out += QStringLiteral("~~");
+        } else if (c == u'\n') {
+            out += QStringLiteral("~~");
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+QString recordLine(const RowRecord& row) {
+    return u'"' + row.start + u';' + row.end + QStringLiteral(";*") + row.coefficient +
+           QStringLiteral(";**") + row.preferential + QStringLiteral(";***") + row.calendar +
+           QStringLiteral(";-*-*") + breaksAsTildes(row.note) + u'"';
+}
+
+QString nameLine(const QString& name) { return u'"' + breaksAsTildes(name) + u'"'; }
+
+std::optional<Unwritable> findUnwritable(const QString& name,
+                                         const std::array<RowRecord, kFileRows>& rows) {
+    if (char32_t c = firstUnencodable(name))
+        return Unwritable{QStringLiteral("имя"), c};
+    for (int i = 0; i < kFileRows; ++i) {
+        const RowRecord& r = rows[size_t(i)];
+        const struct {
+            const QString& text;
+            const char* what;
+        } fields[] = {{r.start, "дата начала"},       {r.end, "дата окончания"},
+                      {r.coefficient, "коэффициент"}, {r.preferential, "льготный итог"},
+                      {r.calendar, "календарный итог"}, {r.note, "примечание"}};
+        for (const auto& f : fields)
+            if (char32_t c = firstUnencodable(f.text))
+                return Unwritable{QStringLiteral("%1 строки %2").arg(QString::fromUtf8(f.what)).arg(i + 1), c};
+    }
+    return std::nullopt;
+}
+
+QByteArray fileBytes(const QString& nameLine, const std::array<QString, kFileRows>& lines) {
+    QByteArray out = toCp1251(nameLine) + "\r\n";
+    for (const QString& l : lines)
+        out += toCp1251(l) + "\r\n";
+    return out;
+}
+
+ReadProblem checkContent(const QByteArray& bytes) {
+    if (bytes.size() > kMaxFileBytes)
+        return ReadProblem::TooLarge;
+    // A calculation is text: a zero byte only occurs in other kinds of files.
+    if (bytes.contains('\0'))
+        return ReadProblem::NotText;
+    return ReadProblem::None;
+}
+
+FileLinesRead splitLines(const QByteArray& bytes) {
+    const QString text = fromCp1251(bytes);
+    // Lines end at CR LF or a lone CR, as the Windows program read them. A file with no CR
+    // at all was edited where lines end at LF, so there LF ends them.
+    const bool lfEnds = !text.contains(u'\r');
+    FileLinesRead out;
+    int line = 0;
+    qsizetype from = 0;
+    auto take = [&](qsizetype to) {
+        const QString l = trimBlanks(text.mid(from, to - from));
+        if (line == 0)
+            out.nameLine = l;
+        else
+            out.rows[size_t(line - 1)] = l;
+        ++line;
+    };
+    qsizetype i = 0;
+    while (i < text.size() && line <= kFileRows) {
+        const QChar c = text[i];
+        if (c == u'\r') {
+            take(i);
+            i += (i + 1 < text.size() && text[i + 1] == u'\n') ? 2 : 1;
+            from = i;
+        } else if (c == u'\n' && lfEnds) {
+            take(i);
+            from = ++i;
+        } else {
+            ++i;
+        }
+    }
+    if (line <= kFileRows && from < text.size())
+        take(text.size()); // a last line without its line break
+    return out;
+}
+
+QString nameFromLine(const QString& line) {
+    const QString t = trimBlanks(line);
+    if (t.size() < 2)
+        return t;
+    return tildesAsBreaks(t.mid(1, t.size() - 2));
+}
+
+LoadedRow parseRowLine(const QString& line) {
+    LoadedRow r;
+    const qsizetype len = line.size();
+    r.start = mid1(line, 2, 10);
+    r.end = mid1(line, 13, 10);
+    if (len < 37) {
+        r.form = LoadedRow::Form::Blank;
+    } else if (len == 37) {
+        r.form = LoadedRow::Form::Short;
+        r.coefficient = mid1(line, 25, 1);
+    } else {
+        r.form = LoadedRow::Form::Long;
+        const qsizetype p1 = find1(line, QStringLiteral(";*"));
+        const qsizetype p2 = find1(line, QStringLiteral(";**"));
+        const qsizetype p4 = find1(line, QStringLiteral(";-*-*"));
+        // A line without its markers gives an empty note or coefficient instead of
+        // failing the load.
+        if (p4 > 0)
+            r.note = tildesAsBreaks(mid1(line, p4 + 5, len - p4 - 5));
+        if (p1 > 0 && p2 > 0)
+            r.coefficient = mid1(line, p1 + 2, p2 - p1 - 2);
+    }
+    return r;
+}
+
+QString withKavExtension(const QString& path) {
+    const qsizetype slash = qMax(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
+    if (path.mid(slash + 1).contains(u'.'))
+        return path;
+    return path + QStringLiteral(".kav");
+}
+
+} // namespace kavelta::files

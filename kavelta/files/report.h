@@ -1,0 +1,63 @@
+#pragma once
+// The printed report as lines of text placed at character columns. The printer only draws
+// these lines (reportprinter.h); everything that decides what is printed lives here.
+#include <QList>
+#include <QString>
+#include <array>
+
+namespace kavelta::files {
+
+inline constexpr int kReportRows = 30;
+
+// One piece of a printed line. `tab` is the character column (1 = left margin) the text
+// starts at; 0 prints it right after the previous piece.
+struct ReportItem {
+    int tab = 0;
+    QString text;
+    bool operator==(const ReportItem&) const = default;
+};
+
+struct ReportLine {
+    double points = 10;
+    bool bold = false;
+    QList<ReportItem> items; // none: an empty line
+    bool operator==(const ReportLine&) const = default;
+};
+
+struct Report {
+    bool landscape = true;
+    QList<ReportLine> lines;
+};
+
+enum class ReportLanguage { Russian, Ukrainian };
+
+struct ReportRow {
+    QString start;        // Text1
+    QString end;          // Text2
+    QString coefficient;  // Text3
+    QString calendar;     // Text5
+    QString preferential; // Text4
+    QString note;
+};
+
+struct ReportInput {
+    bool periods = true; // periods mode; otherwise the intervals mode
+    ReportLanguage language = ReportLanguage::Russian;
+    QString name;          // Text6
+    QString calendarTotal; // Text7
+    QString preferentialTotal; // Text8
+    std::array<ReportRow, kReportRows> rows;
+};
+
+Report buildReport(const ReportInput& in);
+
+// The pieces a row's note is printed in: the note cut after every 55th character of the
+// growing text (its line breaks and the breaks already inserted count), then split at the
+// line breaks. A note of 55 characters or fewer without a line break is one piece.
+QStringList notePieces(const QString& note);
+
+// A line as plain text, each piece padded with blanks to its column (for reading the
+// report back and for tests).
+QString plainText(const ReportLine& line);
+
+} // namespace kavelta::files

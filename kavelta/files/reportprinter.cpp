@@ -1,0 +1,115 @@
+#include "reportprinter.h"
+
+#include "common/seams.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QQueue>
+
+namespace kavelta::files {
+
+namespace {
+
+struct TestSide {
+    QQueue<QString> outcomes;
+    QList<Report> printed;
+    bool realPrinter = false;
+};
+
+TestSide& testSide() {
+    static TestSide t;
+    return t;
+}
+
+QFont lineFont(const QFont& base, const ReportLine& line) {
+    QFont f = base;
+    f.setPointSizeF(line.points);
+    f.setBold(line.bold);
+    return f;
+}
+
+} // namespace
+
+bool ReportPrinter::draw(const Report& report, QPrinter& printer) {
+    printer.setPageOrientation(report.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    QPainter p;
+    if (!p.begin(&printer))
+        return false;
+    // The printer's own default font; the report only chooses size and weight.
+    const QFont base = p.font();
+    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
+    const qreal bottom = page.height();
+    qreal y = 0;
+    for (const ReportLine& line : report.lines) {
+        const QFont font = lineFont(base, line);
+        const QFontMetricsF fm(font, &printer);
+        const qreal column = fm.averageCharWidth();
+        const qreal height = fm.lineSpacing();
+        if (y + height > bottom && y > 0) {
+            if (!printer.newPage())
+                return false;
+            y = 0;
+        }
+        p.setFont(font);
+        qreal x = 0;
+        for (const ReportItem& it : line.items) {
+            if (it.tab > 0) {
+                const qreal at = (it.tab - 1) * column;
+                if (x > at) {
+                    // Past the column: the piece goes to that column of the next line.
+                    y += height;
+                    if (y + height > bottom) {
+                        if (!printer.newPage())
+                            return false;
+                        y = 0;
+                    }
+                }
+                x = at;
+            }
+            p.drawText(QPointF(x, y + fm.ascent()), it.text);
+            x += fm.horizontalAdvance(it.text);
+        }
+        y += height;
+    }
+    return p.end();
+}
+
+QString ReportPrinter::printOnDefault(const Report& report) {
+    TestSide& t = testSide();
+    if (kv::testMode() && !t.realPrinter) {
+        t.printed.append(report);
+        return t.outcomes.isEmpty() ? QString() : t.outcomes.dequeue();
+    }
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull())
+        return QStringLiteral("Принтер по умолчанию не назначен.");
+    QPrinter printer(info, QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("Кавелта"));
+    if (!printer.isValid() || printer.outputFormat() != QPrinter::NativeFormat)
+        return QStringLiteral("Принтер \"%1\" недоступен.").arg(info.printerName());
+    if (!draw(report, printer) || printer.printerState() == QPrinter::Error)
+        return QStringLiteral("Принтер \"%1\" сообщил об ошибке.").arg(info.printerName());
+    return QString();
+}
+
+QString ReportPrinter::saveAsPdf(const Report& report, const QString& path) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setDocName(QStringLiteral("Кавелта"));
+    if (!draw(report, printer) || printer.printerState() == QPrinter::Error)
+        return QStringLiteral("Файл %1 не удалось записать.").arg(path);
+    return QString();
+}
+
+void ReportPrinter::queueOutcome(const QString& error) { testSide().outcomes.enqueue(error); }
+QList<Report> ReportPrinter::printed() { return testSide().printed; }
+void ReportPrinter::clear() {
+    testSide().outcomes.clear();
+    testSide().printed.clear();
+}
+void ReportPrinter::useRealPrinter(bool on) { testSide().realPrinter = on; }
+
+} // namespace kavelta::files

@@ -1,0 +1,35 @@
+#pragma once
+// Draws a report (report.h) on the system's default printer or into a PDF file. Each line
+// uses its own font size and weight; column n of a line starts n - 1 average character
+// widths of that font from the left margin. Pages break by themselves.
+//
+// In test mode (kv::testMode()) printing to the default printer draws nothing: the report
+// is recorded and the queued outcome is returned, unless a test asks for the real printer.
+#include "report.h"
+
+#include <QList>
+#include <QString>
+
+class QPagedPaintDevice;
+class QPrinter;
+
+namespace kavelta::files {
+
+class ReportPrinter {
+public:
+    // Prints on the default printer. Returns the empty text on success, otherwise what went
+    // wrong, for the user.
+    static QString printOnDefault(const Report& report);
+    // Writes the report as a PDF file. Returns the empty text on success.
+    static QString saveAsPdf(const Report& report, const QString& path);
+    // Draws on a printer that is already set up (orientation is set here).
+    static bool draw(const Report& report, QPrinter& printer);
+
+    // Test side.
+    static void queueOutcome(const QString& error); // "" succeeds
+    static QList<Report> printed();
+    static void clear();
+    static void useRealPrinter(bool on);
+};
+
+} // namespace kavelta::files

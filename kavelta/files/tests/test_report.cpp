@@ -1,0 +1,206 @@
+#include "common/testing/kvtest.h"
+#include "kavelta/files/report.h"
+
+using namespace kavelta::files;
+
+namespace {
+
+// "10b|8:01.02.1990|30:..." : size, b when bold, then each piece as column:text.
+QString describe(const ReportLine& l) {
+    QString s = QString::number(l.points) + (l.bold ? QStringLiteral("b") : QString());
+    for (const ReportItem& it : l.items)
+        s += u'|' + QString::number(it.tab) + u':' + it.text;
+    return s;
+}
+
+QStringList describe(const Report& r) {
+    QStringList out;
+    for (const ReportLine& l : r.lines)
+        out << describe(l);
+    return out;
+}
+
+const QString kWide = QStringLiteral("10|3:") + QString(235, u'-');
+
+QString letters(int n) {
+    QString s;
+    for (int i = 0; i < n; ++i)
+        s += QChar(u'а' + i % 32);
+    return s;
+}
+
+// The cutting rule done literally: insert a break after the first b * 55 characters of the
+// text as it grows, then split at the breaks.
+QStringList literalPieces(QString s) {
+    if (s.size() > 55 || s.contains(QStringLiteral("\r\n"))) {
+        int b = 1;
+        do {
+            if (s.size() > 55)
+                s = s.left(b * 55) + QStringLiteral("\r\n") + s.mid(b * 55);
+            ++b;
+        } while (b * 55 <= s.size());
+    }
+    QStringList pieces = s.split(QStringLiteral("\r\n"));
+    for (QString& p : pieces) {
+        p.remove(u'\r');
+        p.remove(u'\n');
+    }
+    return pieces;
+}
+
+ReportInput twoRows(ReportLanguage lang) {
+    ReportInput in;
+    in.language = lang;
+    in.name = QStringLiteral("Иванов Иван Иванович");
+    in.calendarTotal = QStringLiteral("10 лет           00 месяцев  00 дней");
+    in.preferentialTotal = QStringLiteral("12 лет           06 месяцев  00 дней");
+    in.rows[0] = {"01.02.1990", "01.02.1995", "1", "05-00-00", "05-00-00", "Завод"};
+    in.rows[2] = {"01.02.1995", "01.02.2000", "1.5", "05-00-00", "07-06-00", ""};
+    in.rows[3] = {"01.02.2000", "", "1", "", "", "не печатается"}; // only a start date
+    in.rows[4] = {"", "01.02.2000", "1", "", "", ""};              // only an end date
+    return in;
+}
+
+} // namespace
+
+class TestReport : public QObject {
+    Q_OBJECT
+private slots:
+    void notePieces_data() {
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<QStringList>("pieces");
+        const QString n120 = letters(120);
+        QTest::newRow("short note") << QStringLiteral("Завод") << QStringList{"Завод"};
+        QTest::newRow("empty") << QString() << QStringList{""};
+        QTest::newRow("exactly 55") << letters(55) << QStringList{letters(55)};
+        QTest::newRow("56") << letters(56) << QStringList{letters(55), letters(56).mid(55)};
+        QTest::newRow("120 in three pieces")
+            << n120 << QStringList{n120.left(55), n120.mid(55, 53), n120.mid(108)};
+        QTest::newRow("108 ends with an empty piece")
+            << letters(108) << QStringList{letters(108).left(55), letters(108).mid(55), ""};
+        QTest::newRow("typed break") << QStringLiteral("Завод\r\nмастер")
+                                     << QStringList{"Завод", "мастер"};
+        QTest::newRow("lone LF is a break too") << QStringLiteral("Завод\nмастер")
+                                                << QStringList{"Завод", "мастер"};
+        QTest::newRow("break at the end") << QStringLiteral("Завод\r\n") << QStringList{"Завод", ""};
+    }
+    void notePieces() {
+        QFETCH(QString, note);
+        QFETCH(QStringList, pieces);
+        QCOMPARE(kavelta::files::notePieces(note), pieces);
+    }
+
+    // The one-pass cutting gives what cutting the growing text step by step gives, also
+    // with typed breaks that the counting includes.
+    void notePieces_sameAsLiteralCutting() {
+        for (int n = 0; n <= 400; ++n) {
+            const QString plain = letters(n);
+            QCOMPARE(kavelta::files::notePieces(plain), literalPieces(plain));
+            QString broken = plain;
+            for (int at = 7; at < broken.size(); at += 41)
+                broken.insert(at, QStringLiteral("\r\n"));
+            QCOMPARE(kavelta::files::notePieces(broken), literalPieces(broken));
+        }
+    }
+
+    // Far past the 254 cuts a one-byte counter reaches: every character is printed, in order.
+    void notePieces_veryLongNote() {
+        const QString note = letters(20000);
+        const QStringList pieces = kavelta::files::notePieces(note);
+        QCOMPARE(pieces.join(QString()), note);
+        QCOMPARE(pieces.first().size(), 55);
+        QCOMPARE(pieces.size(), 1 + (20000 - 55 + 52) / 53);
+        for (qsizetype k = 1; k + 1 < pieces.size(); ++k)
+            QCOMPARE(pieces[k].size(), 53);
+    }
+
+    void periods_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QStringList>("lines");
+        const QStringList top = {"10", "10", "14b|30:Иванов Иван Иванович", "10b", kWide};
+        const QStringList rows = {
+            kWide,
+            "10|8:01.02.1990|30:01.02.1995|52:1|65:05-00-00|81:05-00-00|95:Завод",
+            "10|8:01.02.1995|30:01.02.2000|52:1.5|65:05-00-00|81:07-06-00|95:",
+            kWide, "10"};
+        QTest::newRow("Russian")
+            << int(ReportLanguage::Russian)
+            << top + QStringList{"10b|5:Начало периода|26:Конец периода|46:Коэфф.|60:Итог (лет, "
+                                 "месяцев, дней)|90:Примечание:",
+                                 "10b|60:Календарная     Льготная"} +
+                   rows +
+                   QStringList{"10b|15:Итого выслуга лет|40:Календарная -   10 лет           00 "
+                               "месяцев  00 дней",
+                               "10b|40:Льготная        -   12 лет           06 месяцев  00 дней"};
+        QTest::newRow("Ukrainian")
+            << int(ReportLanguage::Ukrainian)
+            << top + QStringList{"10b|5:Початок перiоду|26:Кiнець перiоду|46:Коефiц.|60:Всього "
+                                 "(рокiв, мiсяцiв, днів)|90:Примiтка:",
+                                 "10b|60:Календарна      Пiльгова"} +
+                   rows +
+                   QStringList{"10b|15:Вислуга рокiв складає|40:Календарна -   10 лет           "
+                               "00 месяцев  00 дней",
+                               "10b|40:Пiльгова        -   12 лет           06 месяцев  00 дней"};
+    }
+    void periods() {
+        QFETCH(int, language);
+        QFETCH(QStringList, lines);
+        const Report r = buildReport(twoRows(ReportLanguage(language)));
+        QVERIFY(r.landscape);
+        QCOMPARE(describe(r), lines);
+    }
+
+    void periods_longNotes() {
+        ReportInput in = twoRows(ReportLanguage::Russian);
+        const QString n120 = letters(120);
+        in.rows[0].note = n120;
+        in.rows[2].note = QStringLiteral("Завод\r\nмастер");
+        const QStringList all = describe(buildReport(in));
+        const qsizetype at = all.indexOf(kWide, 5) + 1; // first line after the headings' rule
+        QCOMPARE(all.mid(at, 5),
+                 (QStringList{"10|8:01.02.1990|30:01.02.1995|52:1|65:05-00-00|81:05-00-00|95:" +
+                                  n120.left(55),
+                              "10|95:" + n120.mid(55, 53), "10|95:" + n120.mid(108),
+                              "10|8:01.02.1995|30:01.02.2000|52:1.5|65:05-00-00|81:07-06-00|95:Завод",
+                              "10|95:мастер"}));
+        QCOMPARE(all.at(at + 5), kWide);
+    }
+
+    void intervals_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("totalLabel");
+        QTest::newRow("Russian") << int(ReportLanguage::Russian) << QStringLiteral("Итого выслуга");
+        QTest::newRow("Ukrainian still prints Интервал")
+            << int(ReportLanguage::Ukrainian) << QStringLiteral("Вислуга рокiв складає");
+    }
+    void intervals() {
+        QFETCH(int, language);
+        QFETCH(QString, totalLabel);
+        ReportInput in = twoRows(ReportLanguage(language));
+        in.periods = false;
+        in.rows[10].preferential = QStringLiteral("01-06-00"); // a typed interval, no dates
+        const Report r = buildReport(in);
+        QVERIFY(!r.landscape);
+        QCOMPARE(describe(r),
+                 (QStringList{"10", "10", "14b|5:Иванов Иван Иванович", "10b", "10b|5:Интервал", "10",
+                              "10|5:05-00-00", "10|5:07-06-00", "10|5:01-06-00", "10",
+                              "10|0:" + QString(86, u'-'),
+                              "10b|5:" + totalLabel + "|25:12 лет           06 месяцев  00 дней"}));
+    }
+
+    // The name box is multi-line: its further lines print under the first, at its column.
+    void nameWithLineBreak() {
+        ReportInput in = twoRows(ReportLanguage::Russian);
+        in.name = QStringLiteral("Иванов\r\nИван");
+        const QStringList all = describe(buildReport(in));
+        QCOMPARE(all.mid(2, 3), (QStringList{"14b|30:Иванов", "14b|30:Иван", "10b"}));
+    }
+
+    void plainText_padsToColumns() {
+        const ReportLine l{10, false, {{8, "01.02.1990"}, {30, "01.02.1995"}, {0, "!"}}};
+        QCOMPARE(plainText(l), QString(7, u' ') + "01.02.1990" + QString(12, u' ') + "01.02.1995!");
+    }
+};
+
+KV_TEST_MAIN(TestReport)
+#include "test_report.moc"

@@ -1,0 +1,158 @@
+#include "common/testing/kvtest.h"
+#include "kavelta/files/reportprinter.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+using namespace kavelta::files;
+
+namespace {
+
+ReportInput sample(bool periods) {
+    ReportInput in;
+    in.periods = periods;
+    in.name = QStringLiteral("Иванов Иван Иванович");
+    in.calendarTotal = QStringLiteral("10 лет           00 месяцев  00 дней");
+    in.preferentialTotal = QStringLiteral("12 лет           06 месяцев  00 дней");
+    in.rows[0] = {"01.02.1990", "01.02.1995", "1", "05-00-00", "05-00-00", "Завод"};
+    in.rows[1] = {"01.02.1995", "01.02.2000", "1.5", "05-00-00", "07-06-00",
+                  QStringLiteral("Шахта \"Глубокая\", горнорабочий очистного забоя, "
+                                 "подземный стаж, вторая смена, участок номер семь")};
+    return in;
+}
+
+QString tool(const char* name) { return QStandardPaths::findExecutable(QString::fromLatin1(name)); }
+
+QString run(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(60000))
+        return QString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Pages and the first page's size in points, from pdfinfo.
+QSize pageSize(const QString& pdf, int* pages) {
+    const QString info = run(tool("pdfinfo"), {pdf});
+    *pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info).captured(1).toInt();
+    const auto m = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)")).match(info);
+    return QSize(qRound(m.captured(1).toDouble()), qRound(m.captured(2).toDouble()));
+}
+
+// Left edge of the first word on the page that equals `word`, from pdftotext -bbox.
+double wordLeft(const QString& pdf, const QString& word) {
+    const QString html = run(tool("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    const QRegularExpression re(QStringLiteral("<word xMin=\"([\\d.]+)\"[^>]*>%1</word>")
+                                    .arg(QRegularExpression::escape(word)));
+    const auto m = re.match(html);
+    return m.hasMatch() ? m.captured(1).toDouble() : -1;
+}
+
+} // namespace
+
+class TestReportPrinter : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        if (tool("pdftotext").isEmpty() || tool("pdfinfo").isEmpty())
+            QSKIP("poppler-utils (pdftotext, pdfinfo) is not installed");
+    }
+
+    void periodsReport_readsBackFromPdf() {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+        QCOMPARE(ReportPrinter::saveAsPdf(buildReport(sample(true)), pdf), QString());
+        int pages = 0;
+        const QSize size = pageSize(pdf, &pages);
+        QCOMPARE(pages, 1);
+        QVERIFY2(size.width() > size.height(), "the periods report is landscape");
+
+        const QString text = run(tool("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        for (const char* expected :
+             {"Иванов Иван Иванович", "Начало периода", "Конец периода", "Коэфф.",
+              "Итог (лет, месяцев, дней)", "Примечание:", "Календарная",
+              "01.02.1990", "Завод", "Итого выслуга лет", "Льготная",
+              "Шахта \"Глубокая\", горнорабочий очистного забоя, подземн", "ый стаж, вторая"})
+            QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
+
+        // Columns are multiples of one average character width: start date at 8, end date
+        // at 30, note at 95.
+        const double at8 = wordLeft(pdf, QStringLiteral("01.02.1990"));
+        const double at30 = wordLeft(pdf, QStringLiteral("01.02.1995"));
+        const double at95 = wordLeft(pdf, QStringLiteral("Завод"));
+        QVERIFY(at8 >= 0 && at30 > at8 && at95 > at30);
+        QVERIFY2(qAbs((at30 - at8) / (at95 - at8) - 22.0 / 87.0) < 0.01,
+                 qPrintable(QStringLiteral("%1 %2 %3").arg(at8).arg(at30).arg(at95)));
+    }
+
+    void intervalsReport_isPortrait() {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+        QCOMPARE(ReportPrinter::saveAsPdf(buildReport(sample(false)), pdf), QString());
+        int pages = 0;
+        const QSize size = pageSize(pdf, &pages);
+        QVERIFY(size.width() < size.height());
+        const QString text = run(tool("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY(text.contains(QStringLiteral("Интервал")));
+        QVERIFY(text.contains(QStringLiteral("07-06-00")));
+        QVERIFY(text.contains(QStringLiteral("Итого выслуга")));
+    }
+
+    // A report longer than a page goes on over the following pages; nothing is lost.
+    void longNote_continuesOnFurtherPages() {
+        ReportInput in = sample(true);
+        QString note;
+        for (int i = 0; i < 400; ++i)
+            note += QStringLiteral("часть%1 ").arg(i, 3, 10, QChar(u'0'));
+        in.rows[0].note = note;
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("long.pdf"));
+        QCOMPARE(ReportPrinter::saveAsPdf(buildReport(in), pdf), QString());
+        int pages = 0;
+        pageSize(pdf, &pages);
+        QVERIFY(pages > 1);
+        const QString text = run(tool("pdftotext"), {pdf, QStringLiteral("-")}).simplified();
+        QVERIFY(text.contains(QStringLiteral("часть399")));
+        QVERIFY(text.contains(QStringLiteral("Итого выслуга лет")));
+    }
+
+    void unwritablePdfPath_isReported() {
+        const QString error =
+            ReportPrinter::saveAsPdf(buildReport(sample(true)), QStringLiteral("/nonexistent-dir/x.pdf"));
+        QVERIFY(!error.isEmpty());
+    }
+
+    // Through a real CUPS server with a PDF queue as the default printer; the script
+    // with-cups.sh starts one and says where the queue writes its files.
+    void cupsPdfQueue_printsTheReport() {
+        const QString out = qEnvironmentVariable("KV_CUPS_PDF_OUT");
+        if (out.isEmpty())
+            QSKIP("no CUPS server with a PDF queue (run through with-cups.sh as root)");
+        if (QPrinterInfo::defaultPrinter().isNull())
+            QSKIP("the CUPS server offers no default printer");
+        ReportPrinter::useRealPrinter(true);
+        const QString error = ReportPrinter::printOnDefault(buildReport(sample(true)));
+        ReportPrinter::useRealPrinter(false);
+        QCOMPARE(error, QString());
+        QDir dir(out);
+        QTRY_VERIFY_WITH_TIMEOUT(!dir.entryList({QStringLiteral("*.pdf")}, QDir::Files).isEmpty(), 120000);
+        const QString pdf = dir.filePath(dir.entryList({QStringLiteral("*.pdf")}, QDir::Files).first());
+        QTRY_VERIFY_WITH_TIMEOUT(run(tool("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
+                                     .contains(QStringLiteral("Итого выслуга лет")),
+                                 60000);
+        const QString text = run(tool("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY(text.contains(QStringLiteral("Иванов Иван Иванович")));
+        QVERIFY(text.contains(QStringLiteral("Завод")));
+        int pages = 0;
+        const QSize size = pageSize(pdf, &pages);
+        QVERIFY2(size.width() > size.height(), "landscape through the queue too");
+    }
+};
+
+KV_TEST_MAIN(TestReportPrinter)
+#include "test_reportprinter.moc"
