@@ -40,8 +40,7 @@ const QHash<char32_t, int>& reverseTable() {
 } // namespace
 
 int cp1251Byte(char32_t ch) {
-    if (ch < 0x80)
-        return int(ch);
+    if (ch < 0x80) return int(ch);
     return reverseTable().value(ch, -1);
 }
 
@@ -67,8 +66,7 @@ QByteArray toCp1251(const QString& text) {
 
 char32_t firstUnencodable(const QString& text) {
     for (uint ch : text.toUcs4())
-        if (cp1251Byte(ch) < 0)
-            return ch;
+        if (cp1251Byte(ch) < 0) return ch;
     return 0;
 }
 

@@ -11,13 +11,14 @@ const QString kCrLf = QStringLiteral("\r\n");
 // Characters from the 1-based position `start`, at most `count` of them; positions and
 // counts outside the text give what is there, never an error, so no line can stop a load.
 QString mid1(const QString& s, qsizetype start, qsizetype count) {
-    if (count <= 0 || start < 1 || start > s.size())
-        return QString();
+    if (count <= 0 || start < 1 || start > s.size()) return QString();
     return s.mid(start - 1, count);
 }
 
 // 1-based position of the first occurrence, 0 when absent.
-qsizetype find1(const QString& s, const QString& what) { return s.indexOf(what) + 1; }
+qsizetype find1(const QString& s, const QString& what) {
+    return s.indexOf(what) + 1;
+}
 
 QString trimBlanks(const QString& s) {
     qsizetype b = 0;
@@ -29,7 +30,9 @@ QString trimBlanks(const QString& s) {
     return s.mid(b, e - b);
 }
 
-QString tildesAsBreaks(QString s) { return s.replace(QStringLiteral("~~"), kCrLf); }
+QString tildesAsBreaks(QString s) {
+    return s.replace(QStringLiteral("~~"), kCrLf);
+}
 
 } // namespace
 
@@ -39,8 +42,7 @@ QString breaksAsTildes(const QString& text) {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         if (c == u'\r') {
-            if (i + 1 < text.size() && text[i + 1] == u'\n')
-                ++i;
+            if (i + 1 < text.size() && text[i + 1] == u'\n') ++i;
             out += QStringLiteral("~~");
         } else if (c == u'\n') {
             out += QStringLiteral("~~");
@@ -57,23 +59,25 @@ QString recordLine(const RowRecord& row) {
            QStringLiteral(";-*-*") + breaksAsTildes(row.note) + u'"';
 }
 
-QString nameLine(const QString& name) { return u'"' + breaksAsTildes(name) + u'"'; }
+QString nameLine(const QString& name) {
+    return u'"' + breaksAsTildes(name) + u'"';
+}
 
 std::optional<Unwritable> findUnwritable(const QString& name,
                                          const std::array<RowRecord, kFileRows>& rows) {
-    if (char32_t c = firstUnencodable(name))
-        return Unwritable{QStringLiteral("имя"), c};
+    if (char32_t c = firstUnencodable(name)) return Unwritable{QStringLiteral("имя"), c};
     for (int i = 0; i < kFileRows; ++i) {
         const RowRecord& r = rows[size_t(i)];
         const struct {
             const QString& text;
             const char* what;
-        } fields[] = {{r.start, "дата начала"},       {r.end, "дата окончания"},
-                      {r.coefficient, "коэффициент"}, {r.preferential, "льготный итог"},
+        } fields[] = {{r.start, "дата начала"},         {r.end, "дата окончания"},
+                      {r.coefficient, "коэффициент"},   {r.preferential, "льготный итог"},
                       {r.calendar, "календарный итог"}, {r.note, "примечание"}};
         for (const auto& f : fields)
             if (char32_t c = firstUnencodable(f.text))
-                return Unwritable{QStringLiteral("%1 строки %2").arg(QString::fromUtf8(f.what)).arg(i + 1), c};
+                return Unwritable{
+                    QStringLiteral("%1 строки %2").arg(QString::fromUtf8(f.what)).arg(i + 1), c};
     }
     return std::nullopt;
 }
@@ -86,11 +90,9 @@ QByteArray fileBytes(const QString& nameLine, const std::array<QString, kFileRow
 }
 
 ReadProblem checkContent(const QByteArray& bytes) {
-    if (bytes.size() > kMaxFileBytes)
-        return ReadProblem::TooLarge;
+    if (bytes.size() > kMaxFileBytes) return ReadProblem::TooLarge;
     // A calculation is text: a zero byte only occurs in other kinds of files.
-    if (bytes.contains('\0'))
-        return ReadProblem::NotText;
+    if (bytes.contains('\0')) return ReadProblem::NotText;
     return ReadProblem::None;
 }
 
@@ -131,8 +133,7 @@ FileLinesRead splitLines(const QByteArray& bytes) {
 
 QString nameFromLine(const QString& line) {
     const QString t = trimBlanks(line);
-    if (t.size() < 2)
-        return t;
+    if (t.size() < 2) return t;
     return tildesAsBreaks(t.mid(1, t.size() - 2));
 }
 
@@ -153,18 +154,15 @@ LoadedRow parseRowLine(const QString& line) {
         const qsizetype p4 = find1(line, QStringLiteral(";-*-*"));
         // A line without its markers gives an empty note or coefficient instead of
         // failing the load.
-        if (p4 > 0)
-            r.note = tildesAsBreaks(mid1(line, p4 + 5, len - p4 - 5));
-        if (p1 > 0 && p2 > 0)
-            r.coefficient = mid1(line, p1 + 2, p2 - p1 - 2);
+        if (p4 > 0) r.note = tildesAsBreaks(mid1(line, p4 + 5, len - p4 - 5));
+        if (p1 > 0 && p2 > 0) r.coefficient = mid1(line, p1 + 2, p2 - p1 - 2);
     }
     return r;
 }
 
 QString withKavExtension(const QString& path) {
     const qsizetype slash = qMax(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
-    if (path.mid(slash + 1).contains(u'.'))
-        return path;
+    if (path.mid(slash + 1).contains(u'.')) return path;
     return path + QStringLiteral(".kav");
 }
 

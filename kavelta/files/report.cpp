@@ -7,7 +7,9 @@ namespace {
 constexpr int kNoteWidth = 55;
 const QString kCrLf = QStringLiteral("\r\n");
 
-QString rule(int n) { return QString(n, u'-'); }
+QString rule(int n) {
+    return QString(n, u'-');
+}
 
 // Notes typed here always break lines with CR LF; a note from elsewhere may hold lone CRs
 // or LFs, which print as breaks too.
@@ -106,8 +108,7 @@ Report buildReport(const ReportInput& in) {
         b.bold = false;
         b.line({{3, rule(235)}});
         for (const ReportRow& r : in.rows) {
-            if (r.start.isEmpty() || r.end.isEmpty())
-                continue;
+            if (r.start.isEmpty() || r.end.isEmpty()) continue;
             const QStringList pieces = notePieces(r.note);
             b.line({{8, r.start},
                     {30, r.end},
@@ -121,7 +122,8 @@ Report buildReport(const ReportInput& in) {
         b.line({{3, rule(235)}});
         b.line();
         b.bold = true;
-        b.line({{15, ru ? QStringLiteral("Итого выслуга лет") : QStringLiteral("Вислуга рокiв складає")},
+        b.line({{15, ru ? QStringLiteral("Итого выслуга лет")
+                        : QStringLiteral("Вислуга рокiв складає")},
                 {40, (ru ? QStringLiteral("Календарная -   ") : QStringLiteral("Календарна -   ")) +
                          in.calendarTotal}});
         b.line({{40, (ru ? QStringLiteral("Льготная        -   ")
@@ -142,8 +144,7 @@ Report buildReport(const ReportInput& in) {
         b.bold = false;
         b.line();
         for (const ReportRow& r : in.rows)
-            if (!r.preferential.isEmpty())
-                b.line({{5, r.preferential}});
+            if (!r.preferential.isEmpty()) b.line({{5, r.preferential}});
         b.line();
         b.line({{0, rule(86)}});
         b.bold = true;

@@ -43,8 +43,8 @@ struct ReportRow {
 struct ReportInput {
     bool periods = true; // periods mode; otherwise the intervals mode
     ReportLanguage language = ReportLanguage::Russian;
-    QString name;          // Text6
-    QString calendarTotal; // Text7
+    QString name;              // Text6
+    QString calendarTotal;     // Text7
     QString preferentialTotal; // Text8
     std::array<ReportRow, kReportRows> rows;
 };

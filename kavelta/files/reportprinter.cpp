@@ -4,9 +4,11 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QQueue>
+#include <QSaveFile>
 
 namespace kavelta::files {
 
@@ -32,14 +34,13 @@ QFont lineFont(const QFont& base, const ReportLine& line) {
 
 } // namespace
 
-bool ReportPrinter::draw(const Report& report, QPrinter& printer) {
+bool ReportPrinter::draw(const Report& report, QPagedPaintDevice& printer) {
     printer.setPageOrientation(report.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     QPainter p;
-    if (!p.begin(&printer))
-        return false;
+    if (!p.begin(&printer)) return false;
     // The printer's own default font; the report only chooses size and weight.
     const QFont base = p.font();
-    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
+    const QRectF page = printer.pageLayout().paintRectPixels(printer.logicalDpiY());
     const qreal bottom = page.height();
     qreal y = 0;
     for (const ReportLine& line : report.lines) {
@@ -48,8 +49,7 @@ bool ReportPrinter::draw(const Report& report, QPrinter& printer) {
         const qreal column = fm.averageCharWidth();
         const qreal height = fm.lineSpacing();
         if (y + height > bottom && y > 0) {
-            if (!printer.newPage())
-                return false;
+            if (!printer.newPage()) return false;
             y = 0;
         }
         p.setFont(font);
@@ -61,8 +61,7 @@ bool ReportPrinter::draw(const Report& report, QPrinter& printer) {
                     // Past the column: the piece goes to that column of the next line.
                     y += height;
                     if (y + height > bottom) {
-                        if (!printer.newPage())
-                            return false;
+                        if (!printer.newPage()) return false;
                         y = 0;
                     }
                 }
@@ -83,8 +82,7 @@ QString ReportPrinter::printOnDefault(const Report& report) {
         return t.outcomes.isEmpty() ? QString() : t.outcomes.dequeue();
     }
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull())
-        return QStringLiteral("Принтер по умолчанию не назначен.");
+    if (info.isNull()) return QStringLiteral("Принтер по умолчанию не назначен.");
     QPrinter printer(info, QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("Кавелта"));
     if (!printer.isValid() || printer.outputFormat() != QPrinter::NativeFormat)
@@ -95,21 +93,33 @@ QString ReportPrinter::printOnDefault(const Report& report) {
 }
 
 QString ReportPrinter::saveAsPdf(const Report& report, const QString& path) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    printer.setDocName(QStringLiteral("Кавелта"));
-    if (!draw(report, printer) || printer.printerState() == QPrinter::Error)
-        return QStringLiteral("Файл %1 не удалось записать.").arg(path);
+    const QString failed = QStringLiteral("Файл %1 не удалось записать.").arg(path);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return failed;
+    {
+        QPdfWriter pdf(&file);
+        pdf.setTitle(QStringLiteral("Кавелта"));
+        pdf.setCreator(QStringLiteral("Кавелта"));
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
+        if (!draw(report, pdf)) return failed;
+    }
+    if (!file.commit()) return failed;
     return QString();
 }
 
-void ReportPrinter::queueOutcome(const QString& error) { testSide().outcomes.enqueue(error); }
-QList<Report> ReportPrinter::printed() { return testSide().printed; }
+void ReportPrinter::queueOutcome(const QString& error) {
+    testSide().outcomes.enqueue(error);
+}
+QList<Report> ReportPrinter::printed() {
+    return testSide().printed;
+}
 void ReportPrinter::clear() {
     testSide().outcomes.clear();
     testSide().printed.clear();
 }
-void ReportPrinter::useRealPrinter(bool on) { testSide().realPrinter = on; }
+void ReportPrinter::useRealPrinter(bool on) {
+    testSide().realPrinter = on;
+}
 
 } // namespace kavelta::files

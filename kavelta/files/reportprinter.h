@@ -20,10 +20,11 @@ public:
     // Prints on the default printer. Returns the empty text on success, otherwise what went
     // wrong, for the user.
     static QString printOnDefault(const Report& report);
-    // Writes the report as a PDF file. Returns the empty text on success.
+    // Writes the report as a PDF file. The file is written completely beside an existing
+    // one and replaces it only then. Returns the empty text on success.
     static QString saveAsPdf(const Report& report, const QString& path);
-    // Draws on a printer that is already set up (orientation is set here).
-    static bool draw(const Report& report, QPrinter& printer);
+    // Draws on a printer or PDF writer that is already set up (orientation is set here).
+    static bool draw(const Report& report, QPagedPaintDevice& device);
 
     // Test side.
     static void queueOutcome(const QString& error); // "" succeeds

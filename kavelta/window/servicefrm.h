@@ -13,6 +13,7 @@
 //   servicefrm_lang.cpp     interface language, help and About
 #include "settingsstore.h"
 
+#include <QColor>
 #include <QMainWindow>
 #include <array>
 
@@ -129,6 +130,8 @@ public:
     void Label5_Click(int i);
     void ColorNotes();
     // (rows section: add members below this line)
+    // The background of a note button whose row has a note (&H00C0FFFF).
+    static QColor noteColour() { return QColor(255, 255, 192); }
 
     // --- files and printing (servicefrm_files.cpp) ---
     void NewSchet_Click();
@@ -137,6 +140,9 @@ public:
     void StartPrint_Click();
     void Command4_Click();
     // (files section: add members below this line)
+    // The file dialog starts with the name last chosen in it, for saving and loading alike.
+    QString LastFileName;
+    QString LastReportName; // the last PDF file a report was saved to instead of printed
 
     // --- language, help and About (servicefrm_lang.cpp) ---
     void Russian_Click();

@@ -1,13 +1,238 @@
+#include "common/controls.h"
+#include "common/seams.h"
+#include "kavelta/files/kavfile.h"
+#include "kavelta/files/report.h"
+#include "kavelta/files/reportprinter.h"
 #include "servicefrm.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QSaveFile>
 
 namespace kavelta {
 
 // New calculation, saved-calculation files and the printed report.
 
-void ServiceFrm::NewSchet_Click() {}
-void ServiceFrm::SaveFile_Click() {}
-void ServiceFrm::OpenFile_Click() {}
-void ServiceFrm::StartPrint_Click() {}
-void ServiceFrm::Command4_Click() { StartPrint_Click(); }
+namespace {
+
+const QString kFilter = QStringLiteral("kav|*.kav|Все файлы|*.*");
+const QString kSaveTitle = QStringLiteral("Сохранить файл");
+const QString kOpenTitle = QStringLiteral("Открыть файл");
+const QString kPrintTitle = QStringLiteral("Печать");
+constexpr int kWarning = 48;
+constexpr int kYesNoCancelWarning = 3 + 48;
+constexpr int kYesNoWarning = 4 + 48;
+
+std::array<files::RowRecord, kRows> rowRecords(const ServiceFrm& f) {
+    std::array<files::RowRecord, kRows> rows;
+    for (size_t i = 0; i < size_t(kRows); ++i)
+        rows[i] = {f.Text1[i]->text(), f.Text2[i]->text(), f.Text3[i]->text(),
+                   f.Text4[i]->text(), f.Text5[i]->text(), f.RowNotes[i]};
+    return rows;
+}
+
+QString characterName(char32_t ch) {
+    return QStringLiteral("«%1» (U+%2)")
+        .arg(QString::fromUcs4(&ch, 1),
+             QString::number(uint(ch), 16).toUpper().rightJustified(4, u'0'));
+}
+
+// Writes the whole file beside the old one and puts it in place only when complete, so a
+// failing write leaves the old file as it was.
+bool writeWhole(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+// Asks the program's own overwrite question when the chosen file exists.
+// Returns Yes (write), No (choose another name) or Cancel (stop).
+int askOverwrite(QWidget* parent, const QString& path, const QString& title) {
+    if (!QFileInfo::exists(path)) return kv::MsgButton::Yes;
+    return kv::MessageBox::show(parent,
+                                QStringLiteral("Файл ") + path +
+                                    QStringLiteral(" существует. Заменить новым файлом?"),
+                                title, kYesNoCancelWarning);
+}
+
+} // namespace
+
+void ServiceFrm::NewSchet_Click() {
+    for (size_t i = 0; i < size_t(kRows); ++i) {
+        Text1[i]->setText(QString());
+        Text2[i]->setText(QString());
+        Text3[i]->setText(QString());
+        Text4[i]->setText(QString());
+        Text5[i]->setText(QString());
+        RowNotes[i].clear();
+    }
+    Text6->setText(QString());
+    Text8->hide();
+    Text7->hide();
+    Label6[0]->hide();
+    Label9[0]->hide();
+    Label9[1]->hide();
+    ColorNotes();
+    setWindowTitle(QStringLiteral("Кавелта"));
+}
+
+void ServiceFrm::SaveFile_Click() {
+    const std::array<files::RowRecord, kRows> rows = rowRecords(*this);
+    const QString name = Text6->text();
+    // Characters the file's code page has no byte for would be lost: refuse before asking
+    // for a name, and write nothing.
+    if (const auto bad = files::findUnwritable(name, rows)) {
+        kv::MessageBox::show(this,
+                             QStringLiteral("Сохранение не возможно: поле \"%1\" содержит знак %2, "
+                                            "которого нет в кодировке файла (Windows-1251). "
+                                            "Замените или удалите этот знак и сохраните снова.")
+                                 .arg(bad->field, characterName(bad->character)),
+                             kSaveTitle, kWarning);
+        return;
+    }
+    for (size_t i = 0; i < size_t(kRows); ++i)
+        FileLines[i] = files::recordLine(rows[i]);
+
+    QString path;
+    for (;;) {
+        path = kv::FileDialog::getSaveFileName(this, kSaveTitle, kFilter, LastFileName);
+        if (path.isEmpty()) break;
+        LastFileName = path;
+        path = files::withKavExtension(path);
+        const int answer = askOverwrite(this, path, kSaveTitle);
+        if (answer == kv::MsgButton::No) continue;
+        if (answer != kv::MsgButton::Yes) return;
+        if (!writeWhole(path, files::fileBytes(files::nameLine(name), FileLines))) {
+            kv::MessageBox::show(this, QStringLiteral("Сохранение не возможно"), kSaveTitle,
+                                 kWarning);
+            return;
+        }
+        break;
+    }
+    setWindowTitle(QStringLiteral("Кавелта ") + path);
+}
+
+void ServiceFrm::OpenFile_Click() {
+    QString path = kv::FileDialog::getOpenFileName(this, kOpenTitle, kFilter, LastFileName);
+    if (!path.isEmpty()) {
+        LastFileName = path;
+        path = files::withKavExtension(path);
+        const QFileInfo info(path);
+        QFile file(path);
+        if (!info.exists() || (info.isFile() && !file.open(QIODevice::ReadOnly))) {
+            kv::MessageBox::show(this, QStringLiteral("Файл не найден"), kOpenTitle, kWarning);
+            return;
+        }
+        // Only a regular file is read: a folder, a pipe or a device is no calculation, and
+        // reading one could wait for ever.
+        QByteArray bytes;
+        files::ReadProblem problem = files::ReadProblem::NotText;
+        if (info.isFile() && info.size() <= files::kMaxFileBytes) {
+            bytes = file.read(files::kMaxFileBytes + 1);
+            problem = files::checkContent(bytes);
+        } else if (info.isFile()) {
+            problem = files::ReadProblem::TooLarge;
+        }
+        file.close();
+        if (problem != files::ReadProblem::None) {
+            const QString why = problem == files::ReadProblem::TooLarge
+                                    ? QStringLiteral("он больше 16 МБ")
+                                    : QStringLiteral("в нем не текст");
+            kv::MessageBox::show(this,
+                                 QStringLiteral("Файл ") + path +
+                                     QStringLiteral(" не является файлом расчета (%1). "
+                                                    "Данные не загружены.")
+                                         .arg(why),
+                                 kOpenTitle, kWarning);
+            return;
+        }
+
+        const files::FileLinesRead lines = files::splitLines(bytes);
+        Text6->setText(files::nameFromLine(lines.nameLine));
+        FileLines = lines.rows;
+        for (QString& note : RowNotes)
+            note.clear();
+        for (size_t i = 0; i < size_t(kRows); ++i) {
+            const files::LoadedRow row = files::parseRowLine(FileLines[i]);
+            Text1[i]->setText(row.start);
+            Text2[i]->setText(row.end);
+            switch (row.form) {
+            case files::LoadedRow::Form::Short:
+                Text3[i]->setText(row.coefficient);
+                break;
+            case files::LoadedRow::Form::Long:
+                RowNotes[i] = row.note;
+                Text3[i]->setText(row.coefficient);
+                break;
+            case files::LoadedRow::Form::Blank:
+                Text1[i]->setText(QString());
+                Text2[i]->setText(QString());
+                Text3[i]->setText(QString());
+                Text4[i]->setText(QString());
+                break;
+            }
+        }
+    }
+    setWindowTitle(QStringLiteral("Кавелта ") + path);
+    Raschet_Click();
+    // The recalculation colours the note buttons as well; colouring here too keeps them
+    // right whatever the recalculation leaves out.
+    ColorNotes();
+}
+
+void ServiceFrm::StartPrint_Click() {
+    files::ReportInput in;
+    in.periods = SelPeriod->isChecked();
+    if (!in.periods && !SelInterval->isChecked()) return;
+    in.language = Ukraine->isChecked() && !Russian->isChecked() ? files::ReportLanguage::Ukrainian
+                                                                : files::ReportLanguage::Russian;
+    in.name = Text6->text();
+    in.calendarTotal = Text7->text();
+    in.preferentialTotal = Text8->text();
+    for (size_t i = 0; i < size_t(kRows); ++i)
+        in.rows[i] = {Text1[i]->text(), Text2[i]->text(), Text3[i]->text(),
+                      Text5[i]->text(), Text4[i]->text(), RowNotes[i]};
+    const files::Report report = files::buildReport(in);
+
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const QString error = files::ReportPrinter::printOnDefault(report);
+    QGuiApplication::restoreOverrideCursor();
+    if (error.isEmpty()) return;
+
+    // Nothing printed is lost silently: say why, and offer the report as a PDF file.
+    if (kv::MessageBox::show(
+            this, error + QStringLiteral("\r\nОтчет не напечатан. Сохранить его в файл PDF?"),
+            kPrintTitle, kYesNoWarning) != kv::MsgButton::Yes)
+        return;
+    for (;;) {
+        QString path = kv::FileDialog::getSaveFileName(this, QStringLiteral("Сохранить отчет"),
+                                                       QStringLiteral("PDF|*.pdf|Все файлы|*.*"),
+                                                       LastReportName);
+        if (path.isEmpty()) return;
+        LastReportName = path;
+        if (!QFileInfo(path).fileName().contains(u'.')) path += QStringLiteral(".pdf");
+        const int answer = askOverwrite(this, path, kPrintTitle);
+        if (answer == kv::MsgButton::No) continue;
+        if (answer != kv::MsgButton::Yes) return;
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        const QString failed = files::ReportPrinter::saveAsPdf(report, path);
+        QGuiApplication::restoreOverrideCursor();
+        if (!failed.isEmpty())
+            kv::MessageBox::show(this, failed + QStringLiteral("\r\nОтчет не сохранен."),
+                                 kPrintTitle, kWarning);
+        return;
+    }
+}
+
+void ServiceFrm::Command4_Click() {
+    StartPrint_Click();
+}
 
 } // namespace kavelta

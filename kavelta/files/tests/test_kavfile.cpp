@@ -6,15 +6,15 @@ using namespace kavelta::files;
 
 namespace {
 
-const QByteArray kZavod = "\xC7\xE0\xE2\xEE\xE4";            // Завод
-const QByteArray kIvanov = "\xC8\xE2\xE0\xED\xEE\xE2";       // Иванов
-const QByteArray kIvan = "\xC8\xE2\xE0\xED";                 // Иван
-const QByteArray kPervaya = "\xEF\xE5\xF0\xE2\xE0\xFF";      // первая
-const QByteArray kVtoraya = "\xE2\xF2\xEE\xF0\xE0\xFF";      // вторая
+const QByteArray kZavod = "\xC7\xE0\xE2\xEE\xE4";       // Завод
+const QByteArray kIvanov = "\xC8\xE2\xE0\xED\xEE\xE2";  // Иванов
+const QByteArray kIvan = "\xC8\xE2\xE0\xED";            // Иван
+const QByteArray kPervaya = "\xEF\xE5\xF0\xE2\xE0\xFF"; // первая
+const QByteArray kVtoraya = "\xE2\xF2\xEE\xF0\xE0\xFF"; // вторая
 
 RowRecord example() {
     return {QStringLiteral("01.02.1990"), QStringLiteral("01.02.1995"), QStringLiteral("1"),
-            QStringLiteral("05-00-00"), QStringLiteral("05-00-00"), QStringLiteral("Завод")};
+            QStringLiteral("05-00-00"),   QStringLiteral("05-00-00"),   QStringLiteral("Завод")};
 }
 
 } // namespace
@@ -28,7 +28,8 @@ private slots:
         QTest::addColumn<int>("length");
         QTest::newRow("example row, 59 characters")
             << QStringList{"01.02.1990", "01.02.1995", "1", "05-00-00", "05-00-00", "Завод"}
-            << QStringLiteral("\"01.02.1990;01.02.1995;*1;**05-00-00;***05-00-00;-*-*Завод\"") << 59;
+            << QStringLiteral("\"01.02.1990;01.02.1995;*1;**05-00-00;***05-00-00;-*-*Завод\"")
+            << 59;
         QTest::newRow("empty row, 17 characters")
             << QStringList{"", "", "", "", "", ""} << QStringLiteral("\";;*;**;***;-*-*\"") << 17;
         QTest::newRow("dates only, 37 characters")
@@ -43,9 +44,8 @@ private slots:
         QTest::newRow("lone CR, lone LF and CR LF all become ~~")
             << QStringList{"", "", "", "", "", "a\rb\nc\r\nd\n\re"}
             << QStringLiteral("\";;*;**;***;-*-*a~~b~~c~~d~~~~e\"") << 32;
-        QTest::newRow("typed tildes are kept")
-            << QStringList{"", "", "", "", "", "a~~b"} << QStringLiteral("\";;*;**;***;-*-*a~~b\"")
-            << 21;
+        QTest::newRow("typed tildes are kept") << QStringList{"", "", "", "", "", "a~~b"}
+                                               << QStringLiteral("\";;*;**;***;-*-*a~~b\"") << 21;
     }
     void recordLine_cases() {
         QFETCH(QStringList, fields);
@@ -59,12 +59,13 @@ private slots:
     void nameLine_cases_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("line");
-        QTest::newRow("plain") << QStringLiteral("Иванов Иван") << QStringLiteral("\"Иванов Иван\"");
+        QTest::newRow("plain") << QStringLiteral("Иванов Иван")
+                               << QStringLiteral("\"Иванов Иван\"");
         QTest::newRow("empty") << QString() << QStringLiteral("\"\"");
-        QTest::newRow("line break") << QStringLiteral("Иванов\r\nИван")
-                                    << QStringLiteral("\"Иванов~~Иван\"");
-        QTest::newRow("quote inside is not escaped") << QStringLiteral("ООО \"Рога\"")
-                                                     << QStringLiteral("\"ООО \"Рога\"\"");
+        QTest::newRow("line break")
+            << QStringLiteral("Иванов\r\nИван") << QStringLiteral("\"Иванов~~Иван\"");
+        QTest::newRow("quote inside is not escaped")
+            << QStringLiteral("ООО \"Рога\"") << QStringLiteral("\"ООО \"Рога\"\"");
     }
     void nameLine_cases() {
         QFETCH(QString, name);
@@ -104,25 +105,48 @@ private slots:
                   longForm = int(LoadedRow::Form::Long);
         QTest::newRow("example row")
             << QStringLiteral("\"01.02.1990;01.02.1995;*1;**05-00-00;***05-00-00;-*-*Завод\"")
-            << longForm << "01.02.1990" << "01.02.1995" << "1" << "Завод";
-        QTest::newRow("short form")
-            << QStringLiteral("\"01.02.1990;01.02.1995;*1;**05-00-00\"") << shortForm
-            << "01.02.1990" << "01.02.1995" << "1" << "";
+            << longForm << "01.02.1990"
+            << "01.02.1995"
+            << "1"
+            << "Завод";
+        QTest::newRow("short form") << QStringLiteral("\"01.02.1990;01.02.1995;*1;**05-00-00\"")
+                                    << shortForm << "01.02.1990"
+                                    << "01.02.1995"
+                                    << "1"
+                                    << "";
         QTest::newRow("dates only read as short form: coefficient ';'")
             << QStringLiteral("\"01.02.1990;01.02.1995;*;**;***;-*-*\"") << shortForm
-            << "01.02.1990" << "01.02.1995" << ";" << "";
+            << "01.02.1990"
+            << "01.02.1995"
+            << ";"
+            << "";
         QTest::newRow("empty row") << QStringLiteral("\";;*;**;***;-*-*\"") << blank << ";;*;**;***"
-                                   << "-*-*\"" << "" << "";
-        QTest::newRow("empty line") << QString() << blank << "" << "" << "" << "";
+                                   << "-*-*\""
+                                   << ""
+                                   << "";
+        QTest::newRow("empty line") << QString() << blank << ""
+                                    << ""
+                                    << ""
+                                    << "";
         QTest::newRow("shifted dates of 1.1.90")
             << QStringLiteral("\"1.1.90;31.12.1995;*1;**06-00-00;***06-00-00;-*-*\"") << longForm
-            << "1.1.90;31." << "2.1995;*1;" << "1" << "";
+            << "1.1.90;31."
+            << "2.1995;*1;"
+            << "1"
+            << "";
         QTest::newRow("note with ~~ and a three-character coefficient")
-            << QStringLiteral("\"01.02.1990;01.02.1995;*1.5;**07-06-00;***05-00-00;-*-*первая~~вторая~~~\"")
-            << longForm << "01.02.1990" << "01.02.1995" << "1.5" << "первая\r\nвторая\r\n~";
+            << QStringLiteral(
+                   "\"01.02.1990;01.02.1995;*1.5;**07-06-00;***05-00-00;-*-*первая~~вторая~~~\"")
+            << longForm << "01.02.1990"
+            << "01.02.1995"
+            << "1.5"
+            << "первая\r\nвторая\r\n~";
         QTest::newRow("long line without markers")
             << QStringLiteral("\"это вовсе не строка расчета, а просто длинный текст\"") << longForm
-            << "это вовсе " << "е строка р" << "" << "";
+            << "это вовсе "
+            << "е строка р"
+            << ""
+            << "";
     }
     void parseRowLine_cases() {
         QFETCH(QString, line);
@@ -142,13 +166,15 @@ private slots:
     void nameFromLine_cases_data() {
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("name");
-        QTest::newRow("quoted") << QStringLiteral("\"Иванов Иван\"") << QStringLiteral("Иванов Иван");
+        QTest::newRow("quoted") << QStringLiteral("\"Иванов Иван\"")
+                                << QStringLiteral("Иванов Иван");
         QTest::newRow("two quotes") << QStringLiteral("\"\"") << QString();
-        QTest::newRow("blanks around") << QStringLiteral("   \"Петров\"  ") << QStringLiteral("Петров");
+        QTest::newRow("blanks around")
+            << QStringLiteral("   \"Петров\"  ") << QStringLiteral("Петров");
         QTest::newRow("one character stays") << QStringLiteral(" x ") << QStringLiteral("x");
         QTest::newRow("empty") << QString() << QString();
-        QTest::newRow("~~ is a line break") << QStringLiteral("\"Иванов~~Иван\"")
-                                            << QStringLiteral("Иванов\r\nИван");
+        QTest::newRow("~~ is a line break")
+            << QStringLiteral("\"Иванов~~Иван\"") << QStringLiteral("Иванов\r\nИван");
     }
     void nameFromLine_cases() {
         QFETCH(QString, line);
@@ -163,15 +189,15 @@ private slots:
         QTest::newRow("CR LF, blanks trimmed")
             << QByteArray("  \"" + kIvanov + "\"  \r\n \"a\" \r\n\"b\"\r\n") << "\"Иванов\""
             << QStringList{"\"a\"", "\"b\""};
-        QTest::newRow("lone CR ends a line too") << QByteArray("\"n\"\r\"a\"\r\"b\"") << "\"n\""
-                                                 << QStringList{"\"a\"", "\"b\""};
-        QTest::newRow("LF-only file") << QByteArray("\"n\"\n\"a\"\n\"b\"\n") << "\"n\""
-                                      << QStringList{"\"a\"", "\"b\""};
+        QTest::newRow("lone CR ends a line too")
+            << QByteArray("\"n\"\r\"a\"\r\"b\"") << "\"n\"" << QStringList{"\"a\"", "\"b\""};
+        QTest::newRow("LF-only file")
+            << QByteArray("\"n\"\n\"a\"\n\"b\"\n") << "\"n\"" << QStringList{"\"a\"", "\"b\""};
         QTest::newRow("lone LF inside a CR LF file stays in the line")
             << QByteArray("\"n\"\r\n\"a\nb\"\r\n") << "\"n\"" << QStringList{"\"a\nb\""};
         QTest::newRow("empty file") << QByteArray() << "" << QStringList{};
-        QTest::newRow("tab is not a blank") << QByteArray("\t\"n\"\t\r\n") << "\t\"n\"\t"
-                                            << QStringList{};
+        QTest::newRow("tab is not a blank")
+            << QByteArray("\t\"n\"\t\r\n") << "\t\"n\"\t" << QStringList{};
     }
     void splitLines_cases() {
         QFETCH(QByteArray, bytes);
@@ -197,8 +223,8 @@ private slots:
         QTest::addColumn<int>("problem");
         QTest::newRow("text") << QByteArray("\"a\"\r\n") << int(ReadProblem::None);
         QTest::newRow("zero byte") << QByteArray("\"a\0\"", 4) << int(ReadProblem::NotText);
-        QTest::newRow("over 16 MiB") << QByteArray(kMaxFileBytes + 1, 'a')
-                                     << int(ReadProblem::TooLarge);
+        QTest::newRow("over 16 MiB")
+            << QByteArray(kMaxFileBytes + 1, 'a') << int(ReadProblem::TooLarge);
         QTest::newRow("exactly 16 MiB") << QByteArray(kMaxFileBytes, 'a') << int(ReadProblem::None);
     }
     void checkContent_cases() {
@@ -210,16 +236,22 @@ private slots:
     void withKavExtension_cases_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("result");
-        QTest::newRow("plain") << "/home/ivan/расчет" << "/home/ivan/расчет.kav";
+        QTest::newRow("plain") << "/home/ivan/расчет"
+                               << "/home/ivan/расчет.kav";
         QTest::newRow("dotted user name") << "/home/ivan.petrov/расчет"
                                           << "/home/ivan.petrov/расчет.kav";
-        QTest::newRow("hidden folder") << "/home/ivan/.kavelta/расчет" << "/home/ivan/.kavelta/расчет.kav";
-        QTest::newRow("has an extension") << "/home/ivan/расчет.kav" << "/home/ivan/расчет.kav";
-        QTest::newRow("other extension") << "/home/ivan/расчет.txt" << "/home/ivan/расчет.txt";
-        QTest::newRow("Windows folders") << "C:\\Мои данные\\расчет1" << "C:\\Мои данные\\расчет1.kav";
+        QTest::newRow("hidden folder") << "/home/ivan/.kavelta/расчет"
+                                       << "/home/ivan/.kavelta/расчет.kav";
+        QTest::newRow("has an extension") << "/home/ivan/расчет.kav"
+                                          << "/home/ivan/расчет.kav";
+        QTest::newRow("other extension") << "/home/ivan/расчет.txt"
+                                         << "/home/ivan/расчет.txt";
+        QTest::newRow("Windows folders") << "C:\\Мои данные\\расчет1"
+                                         << "C:\\Мои данные\\расчет1.kav";
         QTest::newRow("Windows dotted folder") << "C:\\Мои.данные\\расчет1"
                                                << "C:\\Мои.данные\\расчет1.kav";
-        QTest::newRow("name only") << "расчет" << "расчет.kav";
+        QTest::newRow("name only") << "расчет"
+                                   << "расчет.kav";
     }
     void withKavExtension_cases() {
         QFETCH(QString, path);
@@ -234,16 +266,17 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("reported");
         QTest::addColumn<uint>("character");
-        QTest::newRow("all Cyrillic, Ukrainian and signs") << QStringLiteral("Їжак Ґанна №1 «ё» €") << -1
-                                                           << 0 << "" << "" << 0u;
-        QTest::newRow("emoji in the name") << QStringLiteral("Иванов 😀") << -1 << 0 << "" << "имя"
-                                           << 0x1F600u;
-        QTest::newRow("accented letter in a note") << "" << 2 << 5 << QStringLiteral("Café")
-                                                   << "примечание строки 3" << 0xE9u;
-        QTest::newRow("start date") << "" << 0 << 0 << QStringLiteral("01.01.2000✓")
-                                    << "дата начала строки 1" << 0x2713u;
-        QTest::newRow("end date of the last row") << "" << 29 << 1 << QStringLiteral("ł")
-                                                  << "дата окончания строки 30" << 0x142u;
+        QTest::newRow("all Cyrillic, Ukrainian and signs")
+            << QStringLiteral("Їжак Ґанна №1 «ё» €") << -1 << 0 << ""
+            << "" << 0u;
+        QTest::newRow("emoji in the name") << QStringLiteral("Иванов 😀") << -1 << 0 << ""
+                                           << "имя" << 0x1F600u;
+        QTest::newRow("accented letter in a note")
+            << "" << 2 << 5 << QStringLiteral("Café") << "примечание строки 3" << 0xE9u;
+        QTest::newRow("start date")
+            << "" << 0 << 0 << QStringLiteral("01.01.2000✓") << "дата начала строки 1" << 0x2713u;
+        QTest::newRow("end date of the last row")
+            << "" << 29 << 1 << QStringLiteral("ł") << "дата окончания строки 30" << 0x142u;
     }
     void findUnwritable_cases() {
         QFETCH(QString, name);
@@ -255,7 +288,8 @@ private slots:
         std::array<RowRecord, kFileRows> rows;
         if (row >= 0) {
             RowRecord& r = rows[size_t(row)];
-            QString* fields[] = {&r.start, &r.end, &r.coefficient, &r.preferential, &r.calendar, &r.note};
+            QString* fields[] = {&r.start,        &r.end,      &r.coefficient,
+                                 &r.preferential, &r.calendar, &r.note};
             *fields[field] = text;
         }
         const auto found = findUnwritable(name, rows);

@@ -35,8 +35,7 @@ QStringList literalPieces(QString s) {
     if (s.size() > 55 || s.contains(QStringLiteral("\r\n"))) {
         int b = 1;
         do {
-            if (s.size() > 55)
-                s = s.left(b * 55) + QStringLiteral("\r\n") + s.mid(b * 55);
+            if (s.size() > 55) s = s.left(b * 55) + QStringLiteral("\r\n") + s.mid(b * 55);
             ++b;
         } while (b * 55 <= s.size());
     }
@@ -78,11 +77,12 @@ private slots:
             << n120 << QStringList{n120.left(55), n120.mid(55, 53), n120.mid(108)};
         QTest::newRow("108 ends with an empty piece")
             << letters(108) << QStringList{letters(108).left(55), letters(108).mid(55), ""};
-        QTest::newRow("typed break") << QStringLiteral("Завод\r\nмастер")
-                                     << QStringList{"Завод", "мастер"};
-        QTest::newRow("lone LF is a break too") << QStringLiteral("Завод\nмастер")
-                                                << QStringList{"Завод", "мастер"};
-        QTest::newRow("break at the end") << QStringLiteral("Завод\r\n") << QStringList{"Завод", ""};
+        QTest::newRow("typed break")
+            << QStringLiteral("Завод\r\nмастер") << QStringList{"Завод", "мастер"};
+        QTest::newRow("lone LF is a break too")
+            << QStringLiteral("Завод\nмастер") << QStringList{"Завод", "мастер"};
+        QTest::newRow("break at the end")
+            << QStringLiteral("Завод\r\n") << QStringList{"Завод", ""};
     }
     void notePieces() {
         QFETCH(QString, note);
@@ -119,24 +119,24 @@ private slots:
         QTest::addColumn<QStringList>("lines");
         const QStringList top = {"10", "10", "14b|30:Иванов Иван Иванович", "10b", kWide};
         const QStringList rows = {
-            kWide,
-            "10|8:01.02.1990|30:01.02.1995|52:1|65:05-00-00|81:05-00-00|95:Завод",
-            "10|8:01.02.1995|30:01.02.2000|52:1.5|65:05-00-00|81:07-06-00|95:",
-            kWide, "10"};
+            kWide, "10|8:01.02.1990|30:01.02.1995|52:1|65:05-00-00|81:05-00-00|95:Завод",
+            "10|8:01.02.1995|30:01.02.2000|52:1.5|65:05-00-00|81:07-06-00|95:", kWide, "10"};
         QTest::newRow("Russian")
             << int(ReportLanguage::Russian)
-            << top + QStringList{"10b|5:Начало периода|26:Конец периода|46:Коэфф.|60:Итог (лет, "
-                                 "месяцев, дней)|90:Примечание:",
-                                 "10b|60:Календарная     Льготная"} +
+            << top +
+                   QStringList{"10b|5:Начало периода|26:Конец периода|46:Коэфф.|60:Итог (лет, "
+                               "месяцев, дней)|90:Примечание:",
+                               "10b|60:Календарная     Льготная"} +
                    rows +
                    QStringList{"10b|15:Итого выслуга лет|40:Календарная -   10 лет           00 "
                                "месяцев  00 дней",
                                "10b|40:Льготная        -   12 лет           06 месяцев  00 дней"};
         QTest::newRow("Ukrainian")
             << int(ReportLanguage::Ukrainian)
-            << top + QStringList{"10b|5:Початок перiоду|26:Кiнець перiоду|46:Коефiц.|60:Всього "
-                                 "(рокiв, мiсяцiв, днів)|90:Примiтка:",
-                                 "10b|60:Календарна      Пiльгова"} +
+            << top +
+                   QStringList{"10b|5:Початок перiоду|26:Кiнець перiоду|46:Коефiц.|60:Всього "
+                               "(рокiв, мiсяцiв, днів)|90:Примiтка:",
+                               "10b|60:Календарна      Пiльгова"} +
                    rows +
                    QStringList{"10b|15:Вислуга рокiв складає|40:Календарна -   10 лет           "
                                "00 месяцев  00 дней",
@@ -157,12 +157,13 @@ private slots:
         in.rows[2].note = QStringLiteral("Завод\r\nмастер");
         const QStringList all = describe(buildReport(in));
         const qsizetype at = all.indexOf(kWide, 5) + 1; // first line after the headings' rule
-        QCOMPARE(all.mid(at, 5),
-                 (QStringList{"10|8:01.02.1990|30:01.02.1995|52:1|65:05-00-00|81:05-00-00|95:" +
-                                  n120.left(55),
-                              "10|95:" + n120.mid(55, 53), "10|95:" + n120.mid(108),
-                              "10|8:01.02.1995|30:01.02.2000|52:1.5|65:05-00-00|81:07-06-00|95:Завод",
-                              "10|95:мастер"}));
+        QCOMPARE(
+            all.mid(at, 5),
+            (QStringList{"10|8:01.02.1990|30:01.02.1995|52:1|65:05-00-00|81:05-00-00|95:" +
+                             n120.left(55),
+                         "10|95:" + n120.mid(55, 53), "10|95:" + n120.mid(108),
+                         "10|8:01.02.1995|30:01.02.2000|52:1.5|65:05-00-00|81:07-06-00|95:Завод",
+                         "10|95:мастер"}));
         QCOMPARE(all.at(at + 5), kWide);
     }
 
@@ -182,8 +183,8 @@ private slots:
         const Report r = buildReport(in);
         QVERIFY(!r.landscape);
         QCOMPARE(describe(r),
-                 (QStringList{"10", "10", "14b|5:Иванов Иван Иванович", "10b", "10b|5:Интервал", "10",
-                              "10|5:05-00-00", "10|5:07-06-00", "10|5:01-06-00", "10",
+                 (QStringList{"10", "10", "14b|5:Иванов Иван Иванович", "10b", "10b|5:Интервал",
+                              "10", "10|5:05-00-00", "10|5:07-06-00", "10|5:01-06-00", "10",
                               "10|0:" + QString(86, u'-'),
                               "10b|5:" + totalLabel + "|25:12 лет           06 месяцев  00 дней"}));
     }

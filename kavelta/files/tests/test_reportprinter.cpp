@@ -20,19 +20,24 @@ ReportInput sample(bool periods) {
     in.calendarTotal = QStringLiteral("10 лет           00 месяцев  00 дней");
     in.preferentialTotal = QStringLiteral("12 лет           06 месяцев  00 дней");
     in.rows[0] = {"01.02.1990", "01.02.1995", "1", "05-00-00", "05-00-00", "Завод"};
-    in.rows[1] = {"01.02.1995", "01.02.2000", "1.5", "05-00-00", "07-06-00",
+    in.rows[1] = {"01.02.1995",
+                  "01.02.2000",
+                  "1.5",
+                  "05-00-00",
+                  "07-06-00",
                   QStringLiteral("Шахта \"Глубокая\", горнорабочий очистного забоя, "
                                  "подземный стаж, вторая смена, участок номер семь")};
     return in;
 }
 
-QString tool(const char* name) { return QStandardPaths::findExecutable(QString::fromLatin1(name)); }
+QString tool(const char* name) {
+    return QStandardPaths::findExecutable(QString::fromLatin1(name));
+}
 
 QString run(const QString& program, const QStringList& args) {
     QProcess p;
     p.start(program, args);
-    if (!p.waitForFinished(60000))
-        return QString();
+    if (!p.waitForFinished(60000)) return QString();
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
@@ -40,13 +45,15 @@ QString run(const QString& program, const QStringList& args) {
 QSize pageSize(const QString& pdf, int* pages) {
     const QString info = run(tool("pdfinfo"), {pdf});
     *pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info).captured(1).toInt();
-    const auto m = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)")).match(info);
+    const auto m =
+        QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)")).match(info);
     return QSize(qRound(m.captured(1).toDouble()), qRound(m.captured(2).toDouble()));
 }
 
 // Left edge of the first word on the page that equals `word`, from pdftotext -bbox.
 double wordLeft(const QString& pdf, const QString& word) {
-    const QString html = run(tool("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    const QString html =
+        run(tool("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
     const QRegularExpression re(QStringLiteral("<word xMin=\"([\\d.]+)\"[^>]*>%1</word>")
                                     .arg(QRegularExpression::escape(word)));
     const auto m = re.match(html);
@@ -72,11 +79,12 @@ private slots:
         QCOMPARE(pages, 1);
         QVERIFY2(size.width() > size.height(), "the periods report is landscape");
 
-        const QString text = run(tool("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        const QString text =
+            run(tool("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
         for (const char* expected :
              {"Иванов Иван Иванович", "Начало периода", "Конец периода", "Коэфф.",
-              "Итог (лет, месяцев, дней)", "Примечание:", "Календарная",
-              "01.02.1990", "Завод", "Итого выслуга лет", "Льготная",
+              "Итог (лет, месяцев, дней)", "Примечание:", "Календарная", "01.02.1990", "Завод",
+              "Итого выслуга лет", "Льготная",
               "Шахта \"Глубокая\", горнорабочий очистного забоя, подземн", "ый стаж, вторая"})
             QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
 
@@ -97,7 +105,8 @@ private slots:
         int pages = 0;
         const QSize size = pageSize(pdf, &pages);
         QVERIFY(size.width() < size.height());
-        const QString text = run(tool("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        const QString text =
+            run(tool("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
         QVERIFY(text.contains(QStringLiteral("Интервал")));
         QVERIFY(text.contains(QStringLiteral("07-06-00")));
         QVERIFY(text.contains(QStringLiteral("Итого выслуга")));
@@ -122,8 +131,8 @@ private slots:
     }
 
     void unwritablePdfPath_isReported() {
-        const QString error =
-            ReportPrinter::saveAsPdf(buildReport(sample(true)), QStringLiteral("/nonexistent-dir/x.pdf"));
+        const QString error = ReportPrinter::saveAsPdf(buildReport(sample(true)),
+                                                       QStringLiteral("/nonexistent-dir/x.pdf"));
         QVERIFY(!error.isEmpty());
     }
 
@@ -140,12 +149,16 @@ private slots:
         ReportPrinter::useRealPrinter(false);
         QCOMPARE(error, QString());
         QDir dir(out);
-        QTRY_VERIFY_WITH_TIMEOUT(!dir.entryList({QStringLiteral("*.pdf")}, QDir::Files).isEmpty(), 120000);
-        const QString pdf = dir.filePath(dir.entryList({QStringLiteral("*.pdf")}, QDir::Files).first());
-        QTRY_VERIFY_WITH_TIMEOUT(run(tool("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
-                                     .contains(QStringLiteral("Итого выслуга лет")),
-                                 60000);
-        const QString text = run(tool("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QTRY_VERIFY_WITH_TIMEOUT(!dir.entryList({QStringLiteral("*.pdf")}, QDir::Files).isEmpty(),
+                                 120000);
+        const QString pdf =
+            dir.filePath(dir.entryList({QStringLiteral("*.pdf")}, QDir::Files).first());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            run(tool("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
+                .contains(QStringLiteral("Итого выслуга лет")),
+            60000);
+        const QString text =
+            run(tool("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
         QVERIFY(text.contains(QStringLiteral("Иванов Иван Иванович")));
         QVERIFY(text.contains(QStringLiteral("Завод")));
         int pages = 0;

@@ -1,1 +1,1 @@
-# Tests of the window's rows concern: kv_add_test(...)
+kv_add_test(test_rows_notes SOURCES test_rows_notes.cpp LIBS kavelta_window)

@@ -1,0 +1,332 @@
+#include "common/controls.h"
+#include "common/seams.h"
+#include "common/testing/kvtest.h"
+#include "common/window.h"
+#include "kavelta/window/prim.h"
+#include "kavelta/window/servicefrm.h"
+
+#include <QAction>
+#include <QHash>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+
+using kavelta::Prim;
+using kavelta::ServiceFrm;
+
+namespace {
+
+// Row i of the fixture: distinct dates and coefficient; every third row carries a note.
+QString fixtureRow(int i) {
+    const QString note =
+        i % 3 == 1 ? QStringLiteral("|цех %1\r\nмастер").arg(i + 1) : QStringLiteral("|");
+    return QStringLiteral("%1.01.1990|%1.02.1991|%2")
+               .arg(i + 1, 2, 10, QChar(u'0'))
+               .arg(i % 4 + 1) +
+           note;
+}
+
+// Fills rows 0 .. filled - 1 from the fixture and empties the rest.
+void fill(ServiceFrm& f, int filled) {
+    for (int i = 0; i < kavelta::kRows; ++i) {
+        const QStringList p = i < filled ? fixtureRow(i).split(u'|') : QStringList{"", "", "", ""};
+        f.Text1[size_t(i)]->setText(p[0]);
+        f.Text2[size_t(i)]->setText(p[1]);
+        f.Text3[size_t(i)]->setText(p[2]);
+        f.RowNotes[size_t(i)] = p[3];
+    }
+    f.ColorNotes();
+}
+
+QString rowOf(const ServiceFrm& f, int i) {
+    const size_t r = size_t(i);
+    return f.Text1[r]->text() + u'|' + f.Text2[r]->text() + u'|' + f.Text3[r]->text() + u'|' +
+           f.RowNotes[r];
+}
+
+QStringList grid(const ServiceFrm& f) {
+    QStringList out;
+    for (int i = 0; i < kavelta::kRows; ++i)
+        out << rowOf(f, i);
+    return out;
+}
+
+const QString kEmpty = QStringLiteral("|||");
+
+// The fixture's rows as they should be: `from[k]` is the fixture row now in row k, -1 empty.
+QStringList expected(const QList<int>& from) {
+    QStringList out;
+    for (int k : from)
+        out << (k < 0 ? kEmpty : fixtureRow(k));
+    return out;
+}
+
+QList<int> rowsAfter(int filled, std::function<int(int)> sourceOf) {
+    QList<int> from;
+    for (int i = 0; i < kavelta::kRows; ++i) {
+        const int s = sourceOf(i);
+        from << (s >= 0 && s < filled ? s : -1);
+    }
+    return from;
+}
+
+// Runs `act` on the note dialog once it is shown modally by `open`.
+void withNoteDialog(ServiceFrm& f, const std::function<void()>& open,
+                    const std::function<void(Prim*)>& act) {
+    QTimer::singleShot(0, &f, [&f, act] {
+        Prim* dialog = f.findChild<Prim*>();
+        if (!dialog) return;
+        act(dialog);
+        if (dialog->isVisible()) // a failing step must not leave the test waiting
+            dialog->reject();
+    });
+    open();
+}
+
+// The colour most of a control's pixels have on a picture of the whole window.
+QColor dominantColour(ServiceFrm& f, QWidget* w) {
+    const QImage shot = f.grab().toImage();
+    const QRect r(w->mapTo(&f, QPoint(0, 0)) * shot.devicePixelRatio(),
+                  w->size() * shot.devicePixelRatio());
+    QHash<QRgb, int> count;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            ++count[shot.pixel(x, y)];
+    QRgb best = 0;
+    for (auto it = count.begin(); it != count.end(); ++it)
+        if (it.value() > count.value(best)) best = it.key();
+    return QColor(best);
+}
+
+// Types characters as key presses carrying their text (Cyrillic included).
+void typeText(QWidget* w, const QString& text) {
+    for (QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+enum Close { Enter, CancelButton, Escape };
+
+bool isNoteColour(const ServiceFrm& f, int i) {
+    return f.Label5[size_t(i)]->background() == ServiceFrm::noteColour();
+}
+
+} // namespace
+
+class TestRowsNotes : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { kv::MessageBox::clear(); }
+
+    void insert_data() {
+        QTest::addColumn<int>("filled");
+        QTest::addColumn<int>("curRow");
+        QTest::addColumn<QList<int>>("from");
+        QTest::newRow("row 5 of 28: rows 5-28 move down, none lost")
+            << 28 << 4 << rowsAfter(28, [](int i) { return i < 4    ? i
+                                                           : i == 4 ? -1
+                                                                    : i - 1; });
+        QTest::newRow("row 1 moves all rows down")
+            << 29 << 0 << rowsAfter(29, [](int i) { return i == 0 ? -1 : i - 1; });
+        QTest::newRow("row 26 moves the rows below it, past row 21")
+            << 27 << 25 << rowsAfter(27, [](int i) { return i < 25    ? i
+                                                            : i == 25 ? -1
+                                                                      : i - 1; });
+        QTest::newRow("row 30 with the last row empty")
+            << 29 << 29 << rowsAfter(29, [](int i) { return i; });
+    }
+    void insert() {
+        QFETCH(int, filled);
+        QFETCH(int, curRow);
+        QFETCH(QList<int>, from);
+        ServiceFrm f;
+        fill(f, filled);
+        f.CurRow = curRow;
+        f.AddStr->trigger();
+        QCOMPARE(grid(f), expected(from));
+        QVERIFY(kv::MessageBox::shown().isEmpty());
+        for (int i = 0; i < kavelta::kRows; ++i)
+            QCOMPARE(isNoteColour(f, i), !f.RowNotes[size_t(i)].isEmpty());
+    }
+
+    // Insert would push the last row out of the grid: it changes nothing and says so.
+    void insert_refusedWhenLastRowHoldsData_data() {
+        QTest::addColumn<int>("field"); // 0 start, 1 end, 2 coefficient, 3 note
+        QTest::addColumn<int>("curRow");
+        QTest::newRow("start date") << 0 << 4;
+        QTest::newRow("end date") << 1 << 4;
+        QTest::newRow("coefficient") << 2 << 0;
+        QTest::newRow("note only") << 3 << 20;
+        QTest::newRow("command given in the last row") << 0 << 29;
+    }
+    void insert_refusedWhenLastRowHoldsData() {
+        QFETCH(int, field);
+        QFETCH(int, curRow);
+        ServiceFrm f;
+        fill(f, 10);
+        kv::TextBox* boxes[] = {f.Text1[29], f.Text2[29], f.Text3[29]};
+        if (field < 3)
+            boxes[field]->setText(QStringLiteral("1"));
+        else
+            f.RowNotes[29] = QStringLiteral(" ");
+        const QStringList before = grid(f);
+        f.CurRow = curRow;
+        f.Command1->click();
+        QCOMPARE(grid(f), before);
+        QCOMPARE(kv::MessageBox::shown().size(), 1);
+        QCOMPARE(kv::MessageBox::shown().first().title, QStringLiteral("Вставить строку"));
+        QVERIFY(kv::MessageBox::shown().first().prompt.contains(QStringLiteral("30")));
+    }
+
+    void remove_data() {
+        QTest::addColumn<int>("filled");
+        QTest::addColumn<int>("curRow");
+        QTest::addColumn<QList<int>>("from");
+        QTest::newRow("row 5: rows 6-30 move up") << 30 << 4 << rowsAfter(30, [](int i) {
+            return i < 4 ? i : i == 29 ? -1 : i + 1;
+        });
+        QTest::newRow("row 21: rows 22-30 move up too") << 30 << 20 << rowsAfter(30, [](int i) {
+            return i < 20 ? i : i == 29 ? -1 : i + 1;
+        });
+        QTest::newRow("row 1 of 12") << 12 << 0 << rowsAfter(12, [](int i) { return i + 1; });
+        QTest::newRow("row 30 only empties itself")
+            << 30 << 29 << rowsAfter(30, [](int i) { return i == 29 ? -1 : i; });
+    }
+    void remove() {
+        QFETCH(int, filled);
+        QFETCH(int, curRow);
+        QFETCH(QList<int>, from);
+        ServiceFrm f;
+        fill(f, filled);
+        f.CurRow = curRow;
+        f.DelStr->trigger();
+        QCOMPARE(grid(f), expected(from));
+        for (int i = 0; i < kavelta::kRows; ++i)
+            QCOMPARE(isNoteColour(f, i), !f.RowNotes[size_t(i)].isEmpty());
+    }
+
+    // The row is the one whose field last had the focus; the buttons work like the menu.
+    void insertAndDelete_followTheFocusedRow() {
+        ServiceFrm f;
+        f.Load();
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        fill(f, 8);
+        f.Text2[3]->setFocus();
+        QTRY_COMPARE(f.CurRow, 3);
+        QTest::mouseClick(f.Command1, Qt::LeftButton);
+        QCOMPARE(rowOf(f, 3), kEmpty);
+        QCOMPARE(rowOf(f, 4), fixtureRow(3));
+        QTest::mouseClick(f.Command2, Qt::LeftButton);
+        QCOMPARE(grid(f), expected(rowsAfter(8, [](int i) { return i; })));
+    }
+
+    void colours_data() {
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<bool>("yellow");
+        QTest::newRow("note") << QStringLiteral("Завод") << true;
+        QTest::newRow("blanks only count as a note") << QStringLiteral("   ") << true;
+        QTest::newRow("no note") << QString() << false;
+    }
+    void colours() {
+        QFETCH(QString, note);
+        QFETCH(bool, yellow);
+        ServiceFrm f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        f.RowNotes[6] = note;
+        f.ColorNotes();
+        // What is painted on the window, not only the label's palette.
+        const QColor painted = dominantColour(f, f.Label5[6]);
+        QCOMPARE(painted == QColor(255, 255, 192), yellow);
+        if (!yellow) QCOMPARE(painted, f.palette().color(QPalette::Button));
+    }
+
+    void noteDialog_layoutAndTexts_data() {
+        QTest::addColumn<bool>("ukrainian");
+        QTest::addColumn<QString>("cancelText");
+        QTest::newRow("Russian") << false << QStringLiteral("Отмена");
+        QTest::newRow("Ukrainian") << true << QStringLiteral("Скасування");
+    }
+    void noteDialog_layoutAndTexts() {
+        QFETCH(bool, ukrainian);
+        QFETCH(QString, cancelText);
+        ServiceFrm f;
+        f.Russian->setChecked(!ukrainian);
+        f.Ukraine->setChecked(ukrainian);
+        f.RowNotes[2] = QStringLiteral("Завод\r\nмастер");
+        QString shownNote, caption, enter, cancel;
+        QRect geometry;
+        bool frameless = false, modal = false;
+        withNoteDialog(
+            f, [&] { QTest::mouseClick(f.Label5[2], Qt::LeftButton); },
+            [&](Prim* d) {
+                shownNote = d->PRIMtext->text();
+                caption = d->windowTitle();
+                enter = d->Command1->text();
+                cancel = d->Command2->text();
+                geometry = d->geometry();
+                frameless = d->windowFlags().testFlag(Qt::FramelessWindowHint);
+                modal = d->isModal() && QApplication::activeModalWidget() == d;
+                d->Command2->click();
+            });
+        QCOMPARE(f.NoteRow, 2);
+        QCOMPARE(shownNote, QStringLiteral("Завод\r\nмастер"));
+        QCOMPARE(caption, QStringLiteral("Примечание"));
+        QCOMPARE(enter, QStringLiteral("Ввести"));
+        QCOMPARE(cancel, cancelText);
+        QVERIFY(frameless);
+        QVERIFY(modal);
+        QCOMPARE(geometry, QRect(kv::twipsToPixelsX(4800), kv::twipsToPixelsY(4080),
+                                 kv::twipsToPixelsX(4710), kv::twipsToPixelsY(3195)));
+        QVERIFY(!f.findChild<Prim*>()); // created anew for every note
+    }
+
+    void noteDialog_edits_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("typed"); // replaces the whole text; "\n" is the Enter key
+        QTest::addColumn<int>("close");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("Ввести takes the text with its line breaks")
+            << QString() << QStringLiteral("Завод\nмастер") << int(Enter)
+            << QStringLiteral("Завод\r\nмастер");
+        QTest::newRow("Ввести with an empty text removes the note")
+            << QStringLiteral("Завод") << QString() << int(Enter) << QString();
+        QTest::newRow("Отмена keeps the note") << QStringLiteral("Завод") << QStringLiteral("x")
+                                               << int(CancelButton) << QStringLiteral("Завод");
+        QTest::newRow("Esc keeps the note") << QStringLiteral("Завод") << QStringLiteral("x")
+                                            << int(Escape) << QStringLiteral("Завод");
+        QTest::newRow("Esc keeps no note")
+            << QString() << QStringLiteral("x") << int(Escape) << QString();
+    }
+    void noteDialog_edits() {
+        QFETCH(QString, before);
+        QFETCH(QString, typed);
+        QFETCH(int, close);
+        QFETCH(QString, after);
+        ServiceFrm f;
+        f.RowNotes[9] = before;
+        f.ColorNotes();
+        withNoteDialog(
+            f, [&] { f.Label5_Click(9); },
+            [&](Prim* d) {
+                d->PRIMtext->selectAll();
+                QTest::keyClick(d->PRIMtext, Qt::Key_Delete);
+                const QStringList lines = typed.split(u'\n');
+                for (qsizetype k = 0; k < lines.size(); ++k) {
+                    if (k > 0) QTest::keyClick(d->PRIMtext, Qt::Key_Return);
+                    typeText(d->PRIMtext, lines[k]);
+                }
+                if (close == Enter)
+                    QTest::mouseClick(d->Command1, Qt::LeftButton);
+                else if (close == CancelButton)
+                    QTest::mouseClick(d->Command2, Qt::LeftButton);
+                else
+                    QTest::keyClick(d->PRIMtext, Qt::Key_Escape);
+            });
+        QCOMPARE(f.RowNotes[9], after);
+        QCOMPARE(isNoteColour(f, 9), !after.isEmpty());
+    }
+};
+
+KV_TEST_MAIN(TestRowsNotes)
+#include "test_rows_notes.moc"
