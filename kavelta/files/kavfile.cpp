@@ -142,19 +142,23 @@ LoadedRow parseRowLine(const QString& line) {
     const qsizetype len = line.size();
     r.start = mid1(line, 2, 10);
     r.end = mid1(line, 13, 10);
+    const qsizetype p4 = find1(line, QStringLiteral(";-*-*"));
+    // A line without its markers gives an empty note or coefficient instead of failing
+    // the load.
+    if (p4 > 0) r.note = tildesAsBreaks(mid1(line, p4 + 5, len - p4 - 5));
     if (len < 37) {
+        // Too short for two dates: the texts are emptied, but a note is not lost.
         r.form = LoadedRow::Form::Blank;
-    } else if (len == 37) {
+    } else if (len == 37 && p4 == 0) {
         r.form = LoadedRow::Form::Short;
         r.coefficient = mid1(line, 25, 1);
     } else {
+        // The short form has no note marker: a full record that happens to be 37
+        // characters long (both dates and nothing else, or a short note in an empty row)
+        // is read as the record it is, so its coefficient stays empty and its note is kept.
         r.form = LoadedRow::Form::Long;
         const qsizetype p1 = find1(line, QStringLiteral(";*"));
         const qsizetype p2 = find1(line, QStringLiteral(";**"));
-        const qsizetype p4 = find1(line, QStringLiteral(";-*-*"));
-        // A line without its markers gives an empty note or coefficient instead of
-        // failing the load.
-        if (p4 > 0) r.note = tildesAsBreaks(mid1(line, p4 + 5, len - p4 - 5));
         if (p1 > 0 && p2 > 0) r.coefficient = mid1(line, p1 + 2, p2 - p1 - 2);
     }
     return r;

@@ -62,12 +62,14 @@ QString nameFromLine(const QString& line);
 
 // What a row line puts back into the grid.
 struct LoadedRow {
-    enum class Form { Blank, Short, Long }; // fewer than 37 characters, exactly 37, more
+    // Blank: fewer than 37 characters, the row's texts are emptied. Short: the short form
+    // of exactly 37 characters, which has no note marker. Long: every other record.
+    enum class Form { Blank, Short, Long };
     Form form = Form::Blank;
     QString start;       // characters 2-11
     QString end;         // characters 13-22
     QString coefficient; // Short: character 25; Long: between ";*" and ";**"
-    QString note;        // Long: between ";-*-*" and the last character, "~~" as CR LF
+    QString note;        // between ";-*-*" and the last character, "~~" as CR LF
 };
 LoadedRow parseRowLine(const QString& line);
 

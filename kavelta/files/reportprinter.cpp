@@ -38,8 +38,12 @@ bool ReportPrinter::draw(const Report& report, QPagedPaintDevice& printer) {
     printer.setPageOrientation(report.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     QPainter p;
     if (!p.begin(&printer)) return false;
-    // The printer's own default font; the report only chooses size and weight.
-    const QFont base = p.font();
+    // The report only chooses size and weight. The face is a narrow one (Arial Narrow or a
+    // font with its widths): in a wider face the last characters of a 55-character
+    // Cyrillic note at column 95 run off a landscape A4 page.
+    QFont base = p.font();
+    base.setFamilies({QStringLiteral("Arial Narrow"), QStringLiteral("Liberation Sans Narrow"),
+                      QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
     const QRectF page = printer.pageLayout().paintRectPixels(printer.logicalDpiY());
     const qreal bottom = page.height();
     qreal y = 0;
@@ -101,10 +105,11 @@ QString ReportPrinter::saveAsPdf(const Report& report, const QString& path) {
         pdf.setTitle(QStringLiteral("Кавелта"));
         pdf.setCreator(QStringLiteral("Кавелта"));
         pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
+        pdf.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
         if (!draw(report, pdf)) return failed;
     }
-    if (!file.commit()) return failed;
+    // commit() does not notice a write that fails while it flushes: flush first.
+    if (!file.flush() || !file.commit()) return failed;
     return QString();
 }
 

@@ -45,7 +45,9 @@ QString characterName(char32_t ch) {
 bool writeWhole(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(bytes) != bytes.size()) {
+    // commit() does not notice a write that fails while it flushes (a full disk cuts the
+    // file short): flush first and check.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         file.cancelWriting();
         return false;
     }
@@ -172,6 +174,7 @@ void ServiceFrm::OpenFile_Click() {
                 Text3[i]->setText(row.coefficient);
                 break;
             case files::LoadedRow::Form::Blank:
+                RowNotes[i] = row.note;
                 Text1[i]->setText(QString());
                 Text2[i]->setText(QString());
                 Text3[i]->setText(QString());

@@ -114,12 +114,21 @@ private slots:
                                     << "01.02.1995"
                                     << "1"
                                     << "";
-        QTest::newRow("dates only read as short form: coefficient ';'")
-            << QStringLiteral("\"01.02.1990;01.02.1995;*;**;***;-*-*\"") << shortForm
-            << "01.02.1990"
+        QTest::newRow("37-character full record with dates only keeps its empty coefficient")
+            << QStringLiteral("\"01.02.1990;01.02.1995;*;**;***;-*-*\"") << longForm << "01.02.1990"
             << "01.02.1995"
-            << ";"
+            << ""
             << "";
+        QTest::newRow("37-character empty row with a note keeps the note")
+            << QStringLiteral("\";;*;**;***;-*-*Завод Серп и Молот 1\"") << longForm << ";;*;**;***"
+            << "-*-*Завод "
+            << ""
+            << "Завод Серп и Молот 1";
+        QTest::newRow("short empty row with a note keeps the note")
+            << QStringLiteral("\";;*;**;***;-*-*a~~b\"") << blank << ";;*;**;***"
+            << "-*-*a~~b\""
+            << ""
+            << "a\r\nb";
         QTest::newRow("empty row") << QStringLiteral("\";;*;**;***;-*-*\"") << blank << ";;*;**;***"
                                    << "-*-*\""
                                    << ""

@@ -2,6 +2,7 @@
 #include "kavelta/files/reportprinter.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -74,6 +75,8 @@ private slots:
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
         QCOMPARE(ReportPrinter::saveAsPdf(buildReport(sample(true)), pdf), QString());
+        if (qEnvironmentVariableIsSet("KV_KEEP_REPORT")) // to look at the page
+            QFile::copy(pdf, qEnvironmentVariable("KV_KEEP_REPORT"));
         int pages = 0;
         const QSize size = pageSize(pdf, &pages);
         QCOMPARE(pages, 1);
