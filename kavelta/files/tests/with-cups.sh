@@ -50,13 +50,19 @@ SystemGroup root
 Sandboxing Relaxed
 CONF
 # The queue's own settings: its PDF files go to the test's folder.
-cat >"$conf" <<CONF
+cat >"$conf" 2>/dev/null <<CONF
 Out $dir/out
 AnonDirName $dir/out
 Label 0
 TitlePref 0
 UserUMask 0022
 CONF
+
+if [ ! -f "$conf" ]; then
+    rm -rf "$dir"
+    echo "with-cups.sh: cannot write $conf; printing is not tested" >&2
+    exec "$program" "$@"
+fi
 
 cupsd -f -c "$dir/conf/cupsd.conf" -s "$dir/conf/cups-files.conf" &
 pid=$!
@@ -79,7 +85,8 @@ if [ "$ready" = yes ] &&
         >/dev/null 2>&1 && lpadmin -d "$queue" >/dev/null 2>&1; then
     export KV_CUPS_PDF_OUT="$dir/out"
 else
-    echo "with-cups.sh: the private CUPS server did not start; see $dir/log" >&2
+    echo "with-cups.sh: the private CUPS server did not start; printing is not tested" >&2
+    tail -n 20 "$dir/log/error_log" >&2 2>/dev/null
 fi
 "$program" "$@"
 status=$?
