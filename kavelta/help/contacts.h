@@ -7,11 +7,11 @@
 namespace kavelta::help {
 
 struct Contacts {
-    QString author;      // shown under "Автор программы"
-    QString translator;  // shown under "Перевод на украинский язык"
-    QUrl webPage;        // the program's own page
-    QUrl secondSite;     // the makers' site
-    QString mail;        // questions and suggestions
+    QString author;     // shown under "Автор программы"
+    QString translator; // shown under "Перевод на украинский язык"
+    QUrl webPage;       // the program's own page
+    QUrl secondSite;    // the makers' site
+    QString mail;       // questions and suggestions
 };
 
 const Contacts& contacts();

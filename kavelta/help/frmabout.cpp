@@ -69,8 +69,8 @@ frmAbout::frmAbout(QWidget* owner) : QDialog(owner) {
         {&Label1[0], "Label1(0)", 840, 1200, 1800, 240, QStringLiteral("Автор программы"),
          courierBold, false, false},
         {&lblAuthor, "lblAuthor", 2520, 1440, 3600, 240, c.author, courierBold, false, false},
-        {&Label1[1], "Label1(1)", 840, 1680, 3120, 240, QStringLiteral("Перевод на украинский язык"),
-         courierBold, false, false},
+        {&Label1[1], "Label1(1)", 840, 1680, 3120, 240,
+         QStringLiteral("Перевод на украинский язык"), courierBold, false, false},
         {&Label1[2], "Label1(2)", 2520, 1920, 3360, 240, c.translator, courierBold, false, false},
         {&Image1, "Image1", 720, 2280, 1740, 600, QString(), QFont(), true, false},
         {&Label5[0], "Label5(0)", 2640, 2280, 2175, 195, shownAddress(c.webPage), linkFont, true,
@@ -123,15 +123,21 @@ frmAbout::frmAbout(QWidget* owner) : QDialog(owner) {
         autoSize(w);
 }
 
-frmAbout::~frmAbout() { Unload(); }
+frmAbout::~frmAbout() {
+    Unload();
+}
 
 QString frmAbout::versionText() {
     const QVersionNumber v = QVersionNumber::fromString(QStringLiteral(KV_VERSION));
-    return QStringLiteral("Version %1.%2.%3").arg(v.majorVersion()).arg(v.minorVersion()).arg(v.microVersion());
+    return QStringLiteral("Version %1.%2.%3")
+        .arg(v.majorVersion())
+        .arg(v.minorVersion())
+        .arg(v.microVersion());
 }
 
 void frmAbout::Load(bool civilEnterprise) {
-    lblProductName->setText(civilEnterprise ? QStringLiteral("Тевиола") : QStringLiteral("Кавелта"));
+    lblProductName->setText(civilEnterprise ? QStringLiteral("Тевиола")
+                                            : QStringLiteral("Кавелта"));
     autoSize(lblProductName);
     // The corner ellipse is larger than the window, so the shape is the inscribed ellipse.
     setMask(QRegion(0, 0, width(), height(), QRegion::Ellipse));
@@ -141,8 +147,7 @@ void frmAbout::Load(bool civilEnterprise) {
 }
 
 void frmAbout::Unload() {
-    if (m_unloaded)
-        return;
+    if (m_unloaded) return;
     m_unloaded = true;
     resetScreenPointer();
 }
@@ -152,7 +157,9 @@ void frmAbout::Form_Click() {
     done(QDialog::Accepted);
 }
 
-void frmAbout::Image1_Click() { kv::Links::open(contacts().webPage); }
+void frmAbout::Image1_Click() {
+    kv::Links::open(contacts().webPage);
+}
 
 void frmAbout::Label5_Click(int index) {
     kv::Links::open(index == 0 ? contacts().webPage : contacts().secondSite);
@@ -163,8 +170,9 @@ void frmAbout::label6_Click() {
 }
 
 void frmAbout::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
-        Form_Click();
+    // Clicks on the labels reach here too, passed on by the labels: only the window's own
+    // background counts as a click of the window.
+    if (event->button() == Qt::LeftButton && !childAt(event->position().toPoint())) Form_Click();
 }
 
 } // namespace kavelta::help

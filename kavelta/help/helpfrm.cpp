@@ -48,8 +48,9 @@ void HelpFrm::Text1_DblClick() {
 }
 
 void HelpFrm::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
-        Form_Click();
+    // Clicks on the labels reach here too, passed on by the labels: only the window's own
+    // background counts as a click of the window.
+    if (event->button() == Qt::LeftButton && !childAt(event->position().toPoint())) Form_Click();
 }
 
 bool HelpFrm::eventFilter(QObject* watched, QEvent* event) {

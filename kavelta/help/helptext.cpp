@@ -29,8 +29,7 @@ QString paragraphHtml(const QStringList& block) {
         paragraph.clear();
     };
     auto flushList = [&] {
-        if (items.isEmpty())
-            return;
+        if (items.isEmpty()) return;
         html += QStringLiteral("<ul>\n");
         for (const QString& item : std::as_const(items))
             html += QStringLiteral("<li>%1</li>\n").arg(item.toHtmlEscaped());
@@ -54,11 +53,9 @@ QString paragraphHtml(const QStringList& block) {
 }
 
 bool writeTo(const QString& path, const QByteArray& bytes) {
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return false;
+    if (!QDir().mkpath(QFileInfo(path).absolutePath())) return false;
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
+    if (!f.open(QIODevice::WriteOnly)) return false;
     f.write(bytes);
     return f.commit();
 }
@@ -67,8 +64,7 @@ bool writeTo(const QString& path, const QByteArray& bytes) {
 
 QString helpText() {
     QFile f(QStringLiteral(":/kavelta/help/helptext.txt"));
-    if (!f.open(QIODevice::ReadOnly))
-        return QString();
+    if (!f.open(QIODevice::ReadOnly)) return QString();
     QString text = QString::fromUtf8(f.readAll());
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(u'\n', QStringLiteral("\r\n"));
@@ -81,8 +77,7 @@ QString helpHtml(const QString& text) {
     QString title;
     QStringList block;
     auto flush = [&] {
-        if (block.isEmpty())
-            return;
+        if (block.isEmpty()) return;
         if (title.isEmpty() && block.size() == 1) {
             title = block.first();
             body += QStringLiteral("<h1>%1</h1>\n").arg(title.toHtmlEscaped());
@@ -111,12 +106,10 @@ QString writeHelpPage() {
     const QByteArray bytes = helpHtml(helpText()).toUtf8();
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     QStringList candidates;
-    if (!data.isEmpty())
-        candidates << QDir(data).filePath(QStringLiteral("kavelta/help.html"));
+    if (!data.isEmpty()) candidates << QDir(data).filePath(QStringLiteral("kavelta/help.html"));
     candidates << QDir::temp().filePath(QStringLiteral("kavelta-help.html"));
     for (const QString& path : std::as_const(candidates))
-        if (writeTo(path, bytes))
-            return path;
+        if (writeTo(path, bytes)) return path;
     return QString();
 }
 

@@ -84,9 +84,15 @@ void drawAbout(QPainter& p, int) {
 
 } // namespace
 
-QIcon helpIcon() { return iconFrom(drawHelp, {16, 32, 48}); }
-QIcon fastKeyIcon() { return iconFrom(drawFastKey, {16, 32, 48}); }
-QIcon aboutIcon() { return iconFrom(drawAbout, {16, 32, 48}); }
+QIcon helpIcon() {
+    return iconFrom(drawHelp, {16, 32, 48});
+}
+QIcon fastKeyIcon() {
+    return iconFrom(drawFastKey, {16, 32, 48});
+}
+QIcon aboutIcon() {
+    return iconFrom(drawAbout, {16, 32, 48});
+}
 
 QPixmap banner() {
     // A strip of calendar leaves under the program's name; the label stretches it.
@@ -121,11 +127,11 @@ QCursor linkCursor() {
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath hand;
-    hand.addRoundedRect(QRectF(9, 2, 6, 18), 3, 3);      // index finger
-    hand.addRoundedRect(QRectF(14.5, 10, 5, 10), 2.5, 2.5); // middle finger
-    hand.addRoundedRect(QRectF(19, 11.5, 5, 9), 2.5, 2.5);  // ring finger
+    hand.addRoundedRect(QRectF(9, 2, 6, 18), 3, 3);          // index finger
+    hand.addRoundedRect(QRectF(14.5, 10, 5, 10), 2.5, 2.5);  // middle finger
+    hand.addRoundedRect(QRectF(19, 11.5, 5, 9), 2.5, 2.5);   // ring finger
     hand.addRoundedRect(QRectF(23.5, 13, 4.5, 8), 2.2, 2.2); // little finger
-    hand.addRoundedRect(QRectF(9, 14, 19, 14), 5, 5);       // palm
+    hand.addRoundedRect(QRectF(9, 14, 19, 14), 5, 5);        // palm
     QPainterPath thumb;
     thumb.moveTo(10, 20);
     thumb.lineTo(4, 15);

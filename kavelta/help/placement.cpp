@@ -8,12 +8,10 @@
 namespace kavelta::help {
 
 int twipsToPixelsEven(int twips, int twipsPerPixel) {
-    if (twipsPerPixel <= 0)
-        return twips;
+    if (twipsPerPixel <= 0) return twips;
     int q = twips / twipsPerPixel;
     const int twice = 2 * (twips % twipsPerPixel);
-    if (twice > twipsPerPixel || (twice == twipsPerPixel && q % 2 != 0))
-        ++q;
+    if (twice > twipsPerPixel || (twice == twipsPerPixel && q % 2 != 0)) ++q;
     return q;
 }
 
@@ -32,8 +30,7 @@ void fillBackground(QWidget* w, const QColor& colour) {
 
 void autoSize(QWidget* widget) {
     auto* label = qobject_cast<QLabel*>(widget);
-    if (!label)
-        return;
+    if (!label) return;
     if (label->wordWrap()) {
         label->resize(label->width(), label->heightForWidth(label->width()));
     } else {

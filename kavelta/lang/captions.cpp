@@ -58,12 +58,14 @@ QString Caption::text(Language language) const {
     return QString::fromUtf16(language == Language::Russian ? russian : ukrainian);
 }
 
-std::span<const Caption> captions() { return kCaptions; }
+std::span<const Caption> captions() {
+    return kCaptions;
+}
 
 const Caption* findCaption(QStringView element) {
-    const auto* it = std::find_if(std::begin(kCaptions), std::end(kCaptions), [&](const Caption& c) {
-        return element == QLatin1StringView(c.element);
-    });
+    const auto* it =
+        std::find_if(std::begin(kCaptions), std::end(kCaptions),
+                     [&](const Caption& c) { return element == QLatin1StringView(c.element); });
     return it == std::end(kCaptions) ? nullptr : it;
 }
 
@@ -71,12 +73,10 @@ Headings columnHeadings(Language language, std::optional<double> razmerXY) {
     const bool full = razmerXY && *razmerXY == 1;
     const bool shortOnes = razmerXY && *razmerXY == 0;
     if (language == Language::Russian) {
-        if (full)
-            return {QStringLiteral("Начало периода"), QStringLiteral("Конец периода")};
+        if (full) return {QStringLiteral("Начало периода"), QStringLiteral("Конец периода")};
         return {QStringLiteral("Нач. пер."), QStringLiteral("Кон. пер.")};
     }
-    if (shortOnes)
-        return {QStringLiteral("Поч. пер."), QStringLiteral("Кiн. пер.")};
+    if (shortOnes) return {QStringLiteral("Поч. пер."), QStringLiteral("Кiн. пер.")};
     return {QStringLiteral("Початок перiоду"), QStringLiteral("Кiнець перiоду")};
 }
 

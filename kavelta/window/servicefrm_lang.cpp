@@ -36,8 +36,7 @@ void applyCaption(ServiceFrm& frm, const QString& element, const QString& text) 
     // help window's controls of the same name are never taken for the main window's.
     QWidget* area = frm.centralWidget();
     if (dot >= 0) {
-        if (auto* w = area->findChild<QWidget*>(name))
-            w->setToolTip(text);
+        if (auto* w = area->findChild<QWidget*>(name)) w->setToolTip(text);
         return;
     }
     if (auto* action = frm.menuBar()->findChild<QAction*>(name))
@@ -72,9 +71,10 @@ void applyLanguage(ServiceFrm& frm, Language language) {
         }
         if (element.contains(QStringLiteral("(i)"))) {
             for (int i = 0; i < kRows; ++i)
-                applyCaption(frm, QString(element).replace(QStringLiteral("(i)"),
-                                                           QStringLiteral("(%1)").arg(i)),
-                             text);
+                applyCaption(
+                    frm,
+                    QString(element).replace(QStringLiteral("(i)"), QStringLiteral("(%1)").arg(i)),
+                    text);
         } else {
             applyCaption(frm, element, text);
         }
@@ -84,9 +84,13 @@ void applyLanguage(ServiceFrm& frm, Language language) {
 
 } // namespace
 
-void ServiceFrm::Russian_Click() { applyLanguage(*this, Language::Russian); }
+void ServiceFrm::Russian_Click() {
+    applyLanguage(*this, Language::Russian);
+}
 
-void ServiceFrm::Ukraine_Click() { applyLanguage(*this, Language::Ukrainian); }
+void ServiceFrm::Ukraine_Click() {
+    applyLanguage(*this, Language::Ukrainian);
+}
 
 void ServiceFrm::MyContestHelp_Click() {
     // One help window: asking again brings the open one to the front.
@@ -110,8 +114,7 @@ void ServiceFrm::mnuFastKey_Click() {
 void ServiceFrm::HelpOnline_Click() {
     // The help page is written on this machine, so it opens without a network.
     const QString page = help::writeHelpPage();
-    if (!page.isEmpty())
-        kv::Links::open(QUrl::fromLocalFile(page));
+    if (!page.isEmpty()) kv::Links::open(QUrl::fromLocalFile(page));
 }
 
 void ServiceFrm::MyAbout_Click() {

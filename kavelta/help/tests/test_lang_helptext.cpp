@@ -23,7 +23,8 @@ private slots:
         const QString text = helpText();
         QVERIFY(text.endsWith(QStringLiteral("\r\n")));
         QVERIFY(!text.contains(QRegularExpression(QStringLiteral("[^\\r]\\n"))));
-        QVERIFY2(text.size() > 7400 && text.size() < 8200, qPrintable(QString::number(text.size())));
+        QVERIFY2(text.size() > 7400 && text.size() < 8200,
+                 qPrintable(QString::number(text.size())));
         const QStringList lines = text.split(QStringLiteral("\r\n"));
         for (const QString& line : lines)
             QVERIFY2(line.size() <= 85, qPrintable(line));
@@ -33,8 +34,8 @@ private slots:
         const QStringList lines = helpText().split(QStringLiteral("\r\n"));
         const QStringList expected = {
             QStringLiteral("1. Назначение программы"), QStringLiteral("2. Как ведется счет"),
-            QStringLiteral("3. Системные требования"),  QStringLiteral("4. Правила работы"),
-            QStringLiteral("5. Ввод периодов"),         QStringLiteral("6. Ввод интервалов"),
+            QStringLiteral("3. Системные требования"), QStringLiteral("4. Правила работы"),
+            QStringLiteral("5. Ввод периодов"),        QStringLiteral("6. Ввод интервалов"),
             QStringLiteral("7. Пункты меню")};
         qsizetype at = -1;
         for (const QString& heading : expected) {
@@ -67,14 +68,16 @@ private slots:
     }
 
     void htmlPage() {
-        const QString html = helpHtml(QStringLiteral("Заголовок\r\n\r\n1. Раздел\r\n\r\nПервая строка\r\n"
-                                                      "вторая <строка>\r\n\r\nСписок:\r\n- один\r\n"
-                                                      "  дальше\r\n- два\r\n"));
+        const QString html =
+            helpHtml(QStringLiteral("Заголовок\r\n\r\n1. Раздел\r\n\r\nПервая строка\r\n"
+                                    "вторая <строка>\r\n\r\nСписок:\r\n- один\r\n"
+                                    "  дальше\r\n- два\r\n"));
         QVERIFY(html.contains(QStringLiteral("<meta charset=\"utf-8\">")));
         QVERIFY(html.contains(QStringLiteral("<title>Заголовок</title>")));
         QVERIFY(html.contains(QStringLiteral("<h2>1. Раздел</h2>")));
         QVERIFY(html.contains(QStringLiteral("<p>Первая строка вторая &lt;строка&gt;</p>")));
-        QVERIFY(html.contains(QStringLiteral("<p>Список:</p>\n<ul>\n<li>один дальше</li>\n<li>два</li>")));
+        QVERIFY(html.contains(
+            QStringLiteral("<p>Список:</p>\n<ul>\n<li>один дальше</li>\n<li>два</li>")));
     }
 
     void helpPageIsWrittenLocally() {
@@ -93,8 +96,8 @@ private slots:
         QTest::addColumn<int>("pixels");
         QTest::newRow("About width") << 6975 << 15 << 465;
         QTest::newRow("About height") << 6330 << 15 << 422;
-        QTest::newRow("half down to even") << 45 << 6 << 8;   // 7.5 -> 8
-        QTest::newRow("half to even below") << 51 << 6 << 8;  // 8.5 -> 8
+        QTest::newRow("half down to even") << 45 << 6 << 8;  // 7.5 -> 8
+        QTest::newRow("half to even below") << 51 << 6 << 8; // 8.5 -> 8
         QTest::newRow("above half") << 52 << 6 << 9;
         QTest::newRow("below half") << 7 << 15 << 0;
     }

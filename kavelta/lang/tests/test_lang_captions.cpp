@@ -9,7 +9,9 @@ namespace {
 
 // Spelled with escapes so that a Cyrillic і slipped in for a Latin i (or the other way
 // round) shows up: the eye cannot tell them apart.
-QString u16(const char16_t* s) { return QString::fromUtf16(s); }
+QString u16(const char16_t* s) {
+    return QString::fromUtf16(s);
+}
 
 } // namespace
 
@@ -22,20 +24,20 @@ private slots:
         // Latin i is \u0069, Cyrillic і \u0456, ї \u0457, Latin C \u0043, Latin I \u0049.
         QTest::newRow("options: Latin i, Cyrillic yi") << "Option1" << u16(u"Опц\u0069\u0457");
         QTest::newRow("power structures: Latin C") << "Sila" << u16(u"\u0043илов\u0069 структури");
-        QTest::newRow("name heading: Latin I") << "Label7"
-                                               << u16(u"Пр\u0069звище, \u0049м'я, По батьков\u0069");
+        QTest::newRow("name heading: Latin I")
+            << "Label7" << u16(u"Пр\u0069звище, \u0049м'я, По батьков\u0069");
         QTest::newRow("intervals: both i") << "SelInterval" << u16(u"Ведення \u0069нтервал\u0456в");
         QTest::newRow("result heading: both i")
             << "Label4(0)" << u16(u"Всього (рок\u0069в,м\u0069сяц\u0069в,дн\u0456в)");
-        QTest::newRow("preferential tooltip: Cyrillic i") << "Text4(i).ToolTip"
-                                                          << u16(u"П\u0456льговий");
+        QTest::newRow("preferential tooltip: Cyrillic i")
+            << "Text4(i).ToolTip" << u16(u"П\u0456льговий");
         QTest::newRow("preferential heading: Latin i") << "Label9(1)" << u16(u"П\u0069льгова");
         QTest::newRow("note button") << "Label5(i)" << u16(u"Прим\u0069тка");
         QTest::newRow("open: access letter") << "OpenFile" << u16(u"З&авантажити дан\u0069");
-        QTest::newRow("dismissal day") << "dayout"
-                                       << u16(u"День зв\u0069льнення вважати робоч\u0069м днем");
-        QTest::newRow("study: Russian word kept") << "kof05"
-                                                  << u16(u"Считать 0.5 - Коеф\u0069ц. учебы");
+        QTest::newRow("dismissal day")
+            << "dayout" << u16(u"День зв\u0069льнення вважати робоч\u0069м днем");
+        QTest::newRow("study: Russian word kept")
+            << "kof05" << u16(u"Считать 0.5 - Коеф\u0069ц. учебы");
         QTest::newRow("exit") << "Exit1" << u16(u"Вих\u0069д");
         QTest::newRow("net heading") << "Label6(1)" << u16(u"Ч\u0069ста п\u0069льгова рок\u0069в");
         QTest::newRow("enterprise type: Russian kept") << "tippredpr" << u16(u"Тип предприятия");
@@ -91,9 +93,12 @@ private slots:
         QTest::addColumn<QString>("start");
         QTest::addColumn<QString>("end");
         const int ru = int(Language::Russian), uk = int(Language::Ukrainian);
-        const QString fullRu1 = QStringLiteral("Начало периода"), fullRu2 = QStringLiteral("Конец периода");
-        const QString shortRu1 = QStringLiteral("Нач. пер."), shortRu2 = QStringLiteral("Кон. пер.");
-        const QString fullUk1 = u16(u"Початок пер\u0069оду"), fullUk2 = u16(u"К\u0069нець пер\u0069оду");
+        const QString fullRu1 = QStringLiteral("Начало периода"),
+                      fullRu2 = QStringLiteral("Конец периода");
+        const QString shortRu1 = QStringLiteral("Нач. пер."),
+                      shortRu2 = QStringLiteral("Кон. пер.");
+        const QString fullUk1 = u16(u"Початок пер\u0069оду"),
+                      fullUk2 = u16(u"К\u0069нець пер\u0069оду");
         const QString shortUk1 = QStringLiteral("Поч. пер."), shortUk2 = u16(u"К\u0069н. пер.");
         QTest::newRow("ru absent") << ru << false << 0.0 << shortRu1 << shortRu2;
         QTest::newRow("uk absent") << uk << false << 0.0 << fullUk1 << fullUk2;
