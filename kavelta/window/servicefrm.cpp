@@ -40,13 +40,16 @@ int rowNumberOffset(int shown) {
 
 QFont gridFont() { return kv::classicFont(QStringLiteral("MS Sans Serif"), 8.25, true); }
 
-void greyBackground(QWidget* w) {
+void greyBackground(QWidget* w, bool textArea = false) {
     w->setAutoFillBackground(true);
     QPalette p = w->palette();
     p.setColor(QPalette::Window, kGrey);
-    p.setColor(QPalette::Base, kGrey);
     p.setColor(QPalette::WindowText, Qt::black);
-    p.setColor(QPalette::Text, Qt::black);
+    if (textArea) {
+        // Only the boxes designed grey; the grid's own boxes keep the usual white.
+        p.setColor(QPalette::Base, kGrey);
+        p.setColor(QPalette::Text, Qt::black);
+    }
     w->setPalette(p);
 }
 
@@ -72,6 +75,7 @@ ServiceFrm::ServiceFrm(QWidget* parent) : QMainWindow(parent) {
     m_focus = new kv::FocusEvents(this);
     buildControls();
     buildMenu();
+    resize(m_client->width(), m_client->height() + menuBar()->sizeHint().height());
     connectEntry();
     kv::giveMenuShortcutsPriority(this);
 }
@@ -89,7 +93,6 @@ void ServiceFrm::buildControls() {
     m_client->setObjectName(QStringLiteral("client"));
     greyBackground(m_client);
     m_client->setFixedSize(kv::twipsToPixelsX(kClientWidth), kv::twipsToPixelsY(kClientHeight));
-    resize(m_client->width(), m_client->height() + menuBar()->sizeHint().height());
     buildGrid();
     buildFixedControls();
     buildTabOrder();
@@ -175,7 +178,7 @@ void ServiceFrm::buildFixedControls() {
         auto* b = new kv::MultiLineBox(m_client);
         b->setObjectName(QString::fromLatin1(name));
         b->setFont(font);
-        greyBackground(b);
+        greyBackground(b, true);
         b->setFrameShape(border ? QFrame::StyledPanel : QFrame::NoFrame);
         b->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         b->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
