@@ -1,0 +1,147 @@
+// The controls of frmMain and the window's frame, built from tables. Positions are twips.
+#include "dorvika/frmmain.h"
+
+#include "common/controls.h"
+#include "common/window.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+
+namespace dorvika {
+
+namespace {
+
+struct LabelSpec {
+    QLabel* frmMain::*member;
+    const char* name;
+    int left, top, width, height;
+    const char16_t* text;
+    Qt::Alignment align;
+    double points;
+    bool wrap;
+};
+
+struct BoxSpec {
+    kv::TextBox* frmMain::*member;
+    const char* name;
+    int left, top, width, height;
+};
+
+struct ButtonSpec {
+    QPushButton* frmMain::*member;
+    const char* name;
+    int left, top, width, height;
+    const char16_t* caption;
+};
+
+const QString kTahoma = QStringLiteral("Tahoma");
+
+} // namespace
+
+// Needs the private members, so the tables live in a member function.
+void frmMain::buildControls() {
+    const LabelSpec labels[] = {
+        {&frmMain::Label1, "Label1", 195, 75, 1500, 240, u"Принят:", Qt::AlignHCenter, 9, false},
+        {&frmMain::Label2, "Label2", 195, 750, 1500, 240, u"Уволен:", Qt::AlignHCenter, 9, false},
+        {&frmMain::lbl, "lbl", 2175, 375, 60, 240, u"", Qt::AlignLeft, 9.75, false},
+        {&frmMain::lblWarning, "lblWarning", 2100, 1275, 2535, 1665, u"", Qt::AlignLeft, 9, true},
+    };
+    // Listed in tab order.
+    const BoxSpec boxes[] = {
+        {&frmMain::txt1, "txt1", 200, 375, 1500, 300},
+        {&frmMain::txt2, "txt2", 200, 1050, 1500, 300},
+    };
+    const ButtonSpec buttons[] = {
+        {&frmMain::cmdScore, "cmdScore", 200, 1575, 1500, 315, u"Считать"},
+        {&frmMain::cmdClear, "cmdClear", 200, 2100, 1500, 315, u"Очистить"},
+        {&frmMain::cmdNew, "cmdNew", 200, 2625, 1500, 315, u"Новый подсчёт"},
+    };
+
+    for (const LabelSpec& s : labels) {
+        auto* l = new QLabel(QString::fromUtf16(s.text), this);
+        l->setObjectName(QLatin1String(s.name));
+        kv::placeTwips(l, s.left, s.top, s.width, s.height);
+        l->setAlignment(s.align | Qt::AlignTop);
+        l->setFont(kv::classicFont(kTahoma, s.points));
+        l->setWordWrap(s.wrap);
+        this->*s.member = l;
+    }
+    QWidget* previous = nullptr;
+    for (const BoxSpec& s : boxes) {
+        auto* t = new kv::TextBox(this);
+        t->setObjectName(QLatin1String(s.name));
+        kv::placeTwips(t, s.left, s.top, s.width, s.height);
+        t->setAlignment(Qt::AlignCenter);
+        t->setFont(kv::classicFont(kTahoma, 9));
+        this->*s.member = t;
+        if (previous) setTabOrder(previous, t);
+        previous = t;
+    }
+    for (const ButtonSpec& s : buttons) {
+        auto* b = new QPushButton(QString::fromUtf16(s.caption), this);
+        b->setObjectName(QLatin1String(s.name));
+        kv::placeTwips(b, s.left, s.top, s.width, s.height);
+        // Enter presses the focused button; elsewhere it goes to the window (keyPressEvent).
+        b->setAutoDefault(true);
+        this->*s.member = b;
+        setTabOrder(previous, b);
+        previous = b;
+    }
+    cmdScore->setEnabled(false);
+}
+
+void frmMain::placeWindow() {
+    setWindowTitle(QStringLiteral(" Дорвика"));
+    // Sizable, with minimize and close but no maximize.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowIcon(counterIcon());
+    resize(kv::twipsToPixelsX(4680), kv::twipsToPixelsY(3195));
+    if (const QScreen* s = QGuiApplication::primaryScreen())
+        move(s->availableGeometry().center() - rect().center());
+}
+
+namespace {
+
+// A calendar leaf with a plus: dates being added up. Drawn on a 32-unit grid.
+QPixmap drawIcon(int size) {
+    // Colours of the classic 16-colour palette only.
+    const QColor white(255, 255, 255), black(0, 0, 0), red(128, 0, 0), lightRed(255, 0, 0),
+        grey(128, 128, 128), green(0, 128, 0);
+    QPixmap pm(size, size);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.scale(size / 32.0, size / 32.0);
+    p.setPen(QPen(black, 1));
+    p.setBrush(white);
+    p.drawRect(QRectF(2.5, 4.5, 23, 25));
+    p.setPen(Qt::NoPen);
+    p.setBrush(lightRed);
+    p.drawRect(QRectF(3, 5, 22, 6));
+    p.setBrush(red);
+    p.drawRect(QRectF(7, 2, 3, 6));
+    p.drawRect(QRectF(18, 2, 3, 6));
+    p.setBrush(grey);
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 4; ++col)
+            p.drawRect(QRectF(5 + col * 5, 14 + row * 5, 3, 3));
+    p.setBrush(green);
+    p.drawRect(QRectF(23, 17, 5, 13));
+    p.drawRect(QRectF(19, 21, 13, 5));
+    return pm;
+}
+
+} // namespace
+
+QIcon counterIcon() {
+    QIcon icon;
+    icon.addPixmap(drawIcon(32));
+    icon.addPixmap(drawIcon(16));
+    return icon;
+}
+
+} // namespace dorvika
