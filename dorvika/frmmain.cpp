@@ -34,6 +34,10 @@ void frmMain::Form_Load() {
                                        "\r\n"
                                        "    E-mail\r\n") +
                         authorMail());
+    // The desktop's fonts run a little taller than the ones the window was drawn for: the
+    // last line would be cut, so the label reaches further down when its text needs it.
+    const int needed = lblWarning->heightForWidth(lblWarning->width());
+    if (needed > lblWarning->height()) lblWarning->resize(lblWarning->width(), needed);
 }
 
 void frmMain::keyPressEvent(QKeyEvent* event) {

@@ -109,6 +109,7 @@ private slots:
     void textsFitTheirPlaces() {
         auto* warning = control<QLabel>("lblWarning");
         QVERIFY(warning->heightForWidth(warning->width()) <= warning->height());
+        QVERIFY(warning->geometry().bottom() < w->height());
         for (const char* name : {"cmdScore", "cmdClear", "cmdNew"}) {
             auto* b = control<QPushButton>(name);
             QVERIFY2(b->fontMetrics().horizontalAdvance(b->text()) < b->width() - 8, name);
