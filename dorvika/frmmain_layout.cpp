@@ -107,31 +107,31 @@ void frmMain::placeWindow() {
 
 namespace {
 
-// A calendar leaf with a plus: dates being added up. Drawn on a 32-unit grid.
+// A calendar leaf with a plus: dates being added up. Drawn on a 32-unit grid in even
+// units, so that the 16-pixel icon keeps sharp edges too.
 QPixmap drawIcon(int size) {
     // Colours of the classic 16-colour palette only.
-    const QColor white(255, 255, 255), black(0, 0, 0), red(128, 0, 0), lightRed(255, 0, 0),
+    const QColor black(0, 0, 0), white(255, 255, 255), darkRed(128, 0, 0), red(255, 0, 0),
         grey(128, 128, 128), green(0, 128, 0);
     QPixmap pm(size, size);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.scale(size / 32.0, size / 32.0);
-    p.setPen(QPen(black, 1));
-    p.setBrush(white);
-    p.drawRect(QRectF(2.5, 4.5, 23, 25));
     p.setPen(Qt::NoPen);
-    p.setBrush(lightRed);
-    p.drawRect(QRectF(3, 5, 22, 6));
-    p.setBrush(red);
-    p.drawRect(QRectF(7, 2, 3, 6));
-    p.drawRect(QRectF(18, 2, 3, 6));
-    p.setBrush(grey);
-    for (int row = 0; row < 3; ++row)
-        for (int col = 0; col < 4; ++col)
-            p.drawRect(QRectF(5 + col * 5, 14 + row * 5, 3, 3));
-    p.setBrush(green);
-    p.drawRect(QRectF(23, 17, 5, 13));
-    p.drawRect(QRectF(19, 21, 13, 5));
+    auto box = [&p](const QColor& c, int x, int y, int w, int h) {
+        p.setBrush(c);
+        p.drawRect(x, y, w, h);
+    };
+    box(black, 2, 4, 24, 26);
+    box(white, 4, 6, 20, 22);
+    box(red, 4, 6, 20, 6);
+    box(darkRed, 6, 2, 4, 6);
+    box(darkRed, 18, 2, 4, 6);
+    for (int row = 0; row < 2; ++row)
+        for (int col = 0; col < 3; ++col)
+            box(grey, 6 + col * 6, 14 + row * 6, 4, 4);
+    box(green, 20, 18, 6, 14);
+    box(green, 16, 22, 14, 6);
     return pm;
 }
 
