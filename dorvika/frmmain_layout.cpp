@@ -14,7 +14,7 @@ namespace dorvika {
 
 namespace {
 
-struct LabelSpec {
+struct LabelRow {
     QLabel* frmMain::*member;
     const char* name;
     int left, top, width, height;
@@ -24,13 +24,13 @@ struct LabelSpec {
     bool wrap;
 };
 
-struct BoxSpec {
+struct BoxRow {
     kv::TextBox* frmMain::*member;
     const char* name;
     int left, top, width, height;
 };
 
-struct ButtonSpec {
+struct ButtonRow {
     QPushButton* frmMain::*member;
     const char* name;
     int left, top, width, height;
@@ -43,24 +43,24 @@ const QString kTahoma = QStringLiteral("Tahoma");
 
 // Needs the private members, so the tables live in a member function.
 void frmMain::buildControls() {
-    const LabelSpec labels[] = {
+    const LabelRow labels[] = {
         {&frmMain::Label1, "Label1", 195, 75, 1500, 240, u"Принят:", Qt::AlignHCenter, 9, false},
         {&frmMain::Label2, "Label2", 195, 750, 1500, 240, u"Уволен:", Qt::AlignHCenter, 9, false},
         {&frmMain::lbl, "lbl", 2175, 375, 60, 240, u"", Qt::AlignLeft, 9.75, false},
         {&frmMain::lblWarning, "lblWarning", 2100, 1275, 2535, 1665, u"", Qt::AlignLeft, 9, true},
     };
     // Listed in tab order.
-    const BoxSpec boxes[] = {
+    const BoxRow boxes[] = {
         {&frmMain::txt1, "txt1", 200, 375, 1500, 300},
         {&frmMain::txt2, "txt2", 200, 1050, 1500, 300},
     };
-    const ButtonSpec buttons[] = {
+    const ButtonRow buttons[] = {
         {&frmMain::cmdScore, "cmdScore", 200, 1575, 1500, 315, u"Считать"},
         {&frmMain::cmdClear, "cmdClear", 200, 2100, 1500, 315, u"Очистить"},
         {&frmMain::cmdNew, "cmdNew", 200, 2625, 1500, 315, u"Новый подсчёт"},
     };
 
-    for (const LabelSpec& s : labels) {
+    for (const LabelRow& s : labels) {
         auto* l = new QLabel(QString::fromUtf16(s.text), this);
         l->setObjectName(QLatin1String(s.name));
         kv::placeTwips(l, s.left, s.top, s.width, s.height);
@@ -70,7 +70,7 @@ void frmMain::buildControls() {
         this->*s.member = l;
     }
     QWidget* previous = nullptr;
-    for (const BoxSpec& s : boxes) {
+    for (const BoxRow& s : boxes) {
         auto* t = new kv::TextBox(this);
         t->setObjectName(QLatin1String(s.name));
         kv::placeTwips(t, s.left, s.top, s.width, s.height);
@@ -80,7 +80,7 @@ void frmMain::buildControls() {
         if (previous) setTabOrder(previous, t);
         previous = t;
     }
-    for (const ButtonSpec& s : buttons) {
+    for (const ButtonRow& s : buttons) {
         auto* b = new QPushButton(QString::fromUtf16(s.caption), this);
         b->setObjectName(QLatin1String(s.name));
         kv::placeTwips(b, s.left, s.top, s.width, s.height);
