@@ -61,8 +61,7 @@ About::About(QWidget* parent) : QWidget(parent) {
     auto* picture = new kv::ClickLabel(this);
     picture->setObjectName(QStringLiteral("Picture2"));
     kv::placeTwips(picture, 135, 75, 1815, 2400);
-    picture->setPixmap(aboutPicture(QSize(86, 112)));
-    picture->setAlignment(Qt::AlignCenter);
+    picture->setPixmap(aboutPicture(picture->size()));
     picture->setToolTip(author::messengerNumber());
     connect(picture, &kv::ClickLabel::clicked, this, &About::openWeb);
 
@@ -77,6 +76,15 @@ About::About(QWidget* parent) : QWidget(parent) {
     auto* mail =
         link(this, "Label7", author::mailAddress(), QStringLiteral(" Только без мата !!! "));
     kv::placeTwips(mail, 5310, 1920, 1095, 210);
+    // The address follows the last words of Label5 on their line. The desktop's font is
+    // wider than the one the window was laid out for, so the label takes the width its text
+    // needs and the window grows to keep its right margin.
+    const int needed = mail->fontMetrics().horizontalAdvance(mail->text()) + 2;
+    if (needed > mail->width()) {
+        mail->resize(needed, mail->height());
+        const int right = mail->geometry().right() + 1 + kv::twipsToPixelsX(75);
+        setFixedSize(qMax(width(), right), height());
+    }
     connect(mail, &kv::ClickLabel::clicked, this, &About::openMail);
 
     auto* web = link(this, "Label6", author::webText(),

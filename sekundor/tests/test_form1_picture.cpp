@@ -182,6 +182,29 @@ private slots:
         QCOMPARE(kv::Links::opened(), QList<QUrl>({web, web, mail, web}));
     }
 
+    // The desktop's fonts are wider than the ones the windows were laid out for: every text
+    // must still show whole.
+    void textsShowWhole() {
+        FormDriver d;
+        QVERIFY(d.ok);
+        d.output(3)->setText(QStringLiteral("-24856:21:00:00")); // the widest output
+        sek::About about;
+        QList<QLabel*> labels = d.form->findChildren<QLabel*>() + about.findChildren<QLabel*>();
+        for (QLabel* label : labels) {
+            if (label->text().isEmpty()) continue;
+            const QWidget* window = label->window();
+            QVERIFY2(window->rect().contains(label->geometry()), qPrintable(label->objectName()));
+            const int room = label->contentsRect().width();
+            if (label->wordWrap()) {
+                QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
+                         qPrintable(label->objectName()));
+            } else {
+                QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= room,
+                         qPrintable(label->objectName()));
+            }
+        }
+    }
+
     // The About window has no owner: it stays when the main window closes.
     void aboutOutlivesTheMainWindow() {
         QPointer<sek::About> about;
