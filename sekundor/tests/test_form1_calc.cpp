@@ -64,6 +64,10 @@ private slots:
         QVERIFY(kv::moveFocus(d.button("Command1")));
         FormDriver::type(QStringLiteral("{Space}"));
         QCOMPARE(d.outputs(), kStartUpOutputs);
+        // Month, minute and second already in two-digit form: setting the same text is no
+        // change, so nothing passes the focus on from field 1.
+        QCOMPARE(FormDriver::focusName(), QStringLiteral("Command1"));
+        QCOMPARE(d.form->curField(), 1);
         for (int i = 0; i < 4; ++i)
             d.output(i)->clear();
         d.click(d.button("Command1"));
