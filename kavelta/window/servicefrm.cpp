@@ -80,7 +80,7 @@ ServiceFrm::ServiceFrm(QWidget* parent) : QMainWindow(parent) {
     kv::giveMenuShortcutsPriority(this);
 }
 
-ServiceFrm::~ServiceFrm() = default;
+ServiceFrm::~ServiceFrm() { SettingsStore::holdWrites(false); }
 
 void ServiceFrm::buildControls() {
     // The client area keeps its designed size; a window made shorter than the design
@@ -93,6 +93,9 @@ void ServiceFrm::buildControls() {
     m_client->setObjectName(QStringLiteral("client"));
     greyBackground(m_client);
     m_client->setFixedSize(kv::twipsToPixelsX(kClientWidth), kv::twipsToPixelsY(kClientHeight));
+    // Most controls use the grid's font: children inherit it as they are made, so no box
+    // lays its text out twice.
+    m_client->setFont(gridFont());
     buildGrid();
     buildFixedControls();
     buildTabOrder();
@@ -110,7 +113,6 @@ void ServiceFrm::buildGrid() {
         for (const GridColumn& c : columns) {
             auto* box = new kv::TextBox(m_client);
             box->setObjectName(indexed(c.name, i));
-            box->setFont(gridFont());
             box->setLimit(c.limit);
             box->setLocked(c.locked);
             if (c.centred)
@@ -123,7 +125,6 @@ void ServiceFrm::buildGrid() {
         }
         auto* note = new kv::ClickLabel(QStringLiteral("Примечание"), m_client);
         note->setObjectName(indexed("Label5", i));
-        note->setFont(gridFont());
         note->setAlignment(Qt::AlignCenter);
         note->setFrameShape(QFrame::Panel);
         note->setFrameShadow(QFrame::Raised);
