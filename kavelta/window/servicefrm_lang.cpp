@@ -63,7 +63,8 @@ void applyLanguage(ServiceFrm& frm, Language language) {
         const QString element = QString::fromLatin1(c.element);
         const QString text = c.text(language);
         if (element == u"Label3") {
-            // Read afresh each time: a hand-edited setting takes effect at the next switch.
+            // The column headings come first among the labels, by the stored heading style.
+            // It is read afresh each time: a hand-edited setting counts at the next switch.
             const auto style = storedNumber(frm.settings().ReadSetting(QStringLiteral("RazmerXY")));
             const auto headings = lang::columnHeadings(language, style);
             frm.setLabelText(frm.Label1, headings.start);

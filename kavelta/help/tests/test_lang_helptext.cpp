@@ -1,6 +1,7 @@
 #include "common/testing/kvtest.h"
 #include "kavelta/help/contacts.h"
 #include "kavelta/help/helptext.h"
+#include "kavelta/help/pictures.h"
 #include "kavelta/help/placement.h"
 
 #include <QFile>
@@ -106,6 +107,28 @@ private slots:
         QFETCH(int, perPixel);
         QFETCH(int, pixels);
         QCOMPARE(twipsToPixelsEven(twips, perPixel), pixels);
+    }
+
+    // The pictures are drawn by the program: each has ink on it, not only a blank canvas.
+    void picturesAreDrawn() {
+        auto inked = [](const QImage& img) {
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    if (qAlpha(img.pixel(x, y)) > 0) return true;
+            return false;
+        };
+        for (const QIcon& icon : {helpIcon(), fastKeyIcon(), aboutIcon()}) {
+            QVERIFY(!icon.isNull());
+            QVERIFY(inked(icon.pixmap(32, 32).toImage()));
+        }
+        QCOMPARE(banner().size(), QSize(116, 40));
+        QVERIFY(inked(banner().toImage()));
+        const QCursor hand = linkCursor();
+        QCOMPARE(hand.shape(), Qt::BitmapCursor);
+        QCOMPARE(hand.hotSpot(), QPoint(12, 2));
+        const QImage img = hand.pixmap().toImage();
+        QVERIFY(qAlpha(img.pixel(12, 4)) > 0); // the fingertip lies under the hot spot
+        QCOMPARE(qAlpha(img.pixel(1, 1)), 0);
     }
 
     void contactsUseReservedDomain() {
