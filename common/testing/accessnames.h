@@ -24,8 +24,7 @@ inline QMap<QString, QString> spokenControlNames(QWidget* window) {
     const auto widgets = window->findChildren<QWidget*>();
     for (QWidget* w : widgets) {
         const bool control = qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) ||
-                             qobject_cast<QAbstractButton*>(w) ||
-                             qobject_cast<kv::ClickLabel*>(w);
+                             qobject_cast<QAbstractButton*>(w) || qobject_cast<kv::ClickLabel*>(w);
         if (control && !w->objectName().startsWith(QLatin1String("qt_")))
             names.insert(w->objectName(), spokenName(w));
     }

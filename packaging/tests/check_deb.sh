@@ -42,10 +42,12 @@ echo "package: $(basename "$deb")"
 
 depends="$(dpkg-deb -f "$deb" Depends)"
 echo "Depends: $depends"
+# Every package named in Depends, alternatives included, one a line.
+depends_names="$(tr ',|' '\n\n' <<<"$depends" | sed 's/(.*)//; s/:any//; s/[[:space:]]//g' | sort -u)"
 # From the shared libraries, and the packages loaded by name at run time.
 for want in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation \
     qt6-translations-l10n qt6-qpa-plugins; do
-    grep -Eq "(^|[ ,|])$want( |,|$)" <<<"$depends" || fail "Depends lacks $want"
+    grep -Fxq "$want" <<<"$depends_names" || fail "Depends lacks $want"
 done
 [ "$(dpkg-deb -f "$deb" Package)" = kavelta ] || fail "package name is not kavelta"
 
@@ -55,7 +57,7 @@ admin="$root/var/lib/dpkg"
 mkdir -p "$admin/info" "$admin/updates" "$admin/triggers"
 : >"$admin/status"
 : >"$admin/available"
-for name in $(tr ',|' '\n\n' <<<"$depends" | sed 's/(.*)//; s/:any//; s/[[:space:]]//g' | sort -u); do
+for name in $depends_names; do
     if dpkg-query -s "$name" >>"$admin/status" 2>/dev/null; then
         echo >>"$admin/status"
     fi

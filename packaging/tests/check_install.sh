@@ -62,8 +62,8 @@ for program in "${programs[@]}"; do
         [ -n "$(desktop_value "$desktop" 'Name')" ] || fail "$program: no Name"
         [ -n "$(desktop_value "$desktop" 'GenericName')" ] || fail "$program: no GenericName"
         [ -n "$(desktop_value "$desktop" 'Comment')" ] || fail "$program: no Comment"
-        grep -Eq '^Name=.*[А-Яа-яЁё]' "$desktop" || fail "$program: Name is not Russian"
-        grep -Eq '^Comment=.*[А-Яа-яЁё]' "$desktop" || fail "$program: Comment is not Russian"
+        grep -Pq '^Name=.*\p{Cyrillic}' "$desktop" || fail "$program: Name is not Russian"
+        grep -Pq '^Comment=.*\p{Cyrillic}' "$desktop" || fail "$program: Comment is not Russian"
         categories="$(desktop_value "$desktop" Categories)"
         [[ ";$categories" == *";Office;"* && ";$categories" == *";Utility;"* ]] ||
             fail "$program: Categories is '$categories'"
@@ -112,7 +112,9 @@ else
         missing+=(xmllint)
     fi
     if have update-mime-database; then
-        if ! out="$(update-mime-database "$prefix/share/mime" 2>&1)" || [ -n "$out" ]; then
+        # Run as for a desktop that reads this prefix, so that nothing is said about its path.
+        if ! out="$(XDG_DATA_DIRS="$prefix/share" update-mime-database "$prefix/share/mime" 2>&1)" ||
+            [ -n "$out" ]; then
             fail "update-mime-database: $out"
         fi
         grep -q ":$mimetype:\*\.kav$" "$prefix/share/mime/globs2" 2>/dev/null ||
