@@ -4,10 +4,11 @@
 # packages it depends on (so dpkg checks them as on a real machine), then starts each
 # installed program off screen until its window is painted, and ends it.
 # Exit 77 (skipped) when cpack or dpkg's tools are missing.
-#   check_deb.sh BUILD_DIR
+#   check_deb.sh BUILD_DIR [CPACK]
 set -uo pipefail
 build="$1"
-for tool in cpack dpkg dpkg-deb dpkg-query dpkg-shlibdeps; do
+cpack="${2:-cpack}"
+for tool in "$cpack" dpkg dpkg-deb dpkg-query dpkg-shlibdeps; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "SKIP: missing $tool"
         exit 77
@@ -27,7 +28,7 @@ fail() {
 }
 programs=(kavelta sekundor dorvika)
 
-if ! cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/out" >"$work/cpack.log" 2>&1; then
+if ! "$cpack" --config "$build/CPackConfig.cmake" -G DEB -B "$work/out" >"$work/cpack.log" 2>&1; then
     cat "$work/cpack.log" >&2
     echo "FAIL: cpack" >&2
     exit 1

@@ -4,9 +4,10 @@
 # appstream-util), its icon in every size, and the ".kav" file type (well-formed XML that
 # update-mime-database turns into a "*.kav" glob for kavelta's type).
 # Exit 77 (skipped) when every check that could run passed but a checking tool is missing.
-#   check_install.sh BUILD_DIR
+#   check_install.sh BUILD_DIR [CMAKE]
 set -uo pipefail
 build="$1"
+cmake="${2:-cmake}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 prefix="$work/usr"
@@ -22,7 +23,7 @@ programs=(kavelta sekundor dorvika)
 sizes=(16 22 24 32 48 64 128 256)
 mimetype=application/x-kavelta
 
-if ! cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1; then
+if ! "$cmake" --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1; then
     cat "$work/install.log" >&2
     fail "cmake --install"
     exit 1
