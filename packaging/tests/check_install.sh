@@ -1,8 +1,8 @@
 #!/bin/bash
 # Installs the build tree into a temporary prefix and checks what a desktop reads from it:
-# the programs, each menu entry (desktop-file-validate), its metainfo (appstreamcli or
-# appstream-util), its icon in every size, and the ".kav" file type (well-formed XML that
-# update-mime-database turns into a "*.kav" glob for kavelta's type).
+# the programs, each menu entry (desktop-file-validate), its metainfo (appstreamcli
+# validate-tree, or appstream-util), its icon in every size, and the ".kav" file type
+# (well-formed XML that update-mime-database turns into a "*.kav" glob for kavelta's type).
 # Exit 77 (skipped) when every check that could run passed but a checking tool is missing.
 #   check_install.sh BUILD_DIR [CMAKE]
 set -uo pipefail
@@ -83,8 +83,9 @@ for program in "${programs[@]}"; do
         grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
             fail "$program: metainfo does not launch $id.desktop"
         grep -q '@PROJECT_VERSION@' "$metainfo" && fail "$program: release version not filled in"
+        # appstreamcli checks the whole tree at once below.
         if have appstreamcli; then
-            out="$(appstreamcli validate --no-net "$metainfo" 2>&1)" || fail "$program: appstreamcli: $out"
+            :
         elif have appstream-util; then
             out="$(appstream-util validate-relax --nonet "$metainfo" 2>&1)" || fail "$program: appstream-util: $out"
         else
@@ -102,6 +103,11 @@ for program in "${programs[@]}"; do
         fi
     done
 done
+
+# Each metainfo file, and that the desktop entry it launches is installed beside it.
+if have appstreamcli; then
+    out="$(appstreamcli validate-tree --no-net "$work" 2>&1)" || fail "appstreamcli validate-tree: $out"
+fi
 
 mimexml="$prefix/share/mime/packages/kavelta.xml"
 if [ ! -f "$mimexml" ]; then
