@@ -2,7 +2,8 @@
 # Builds the Debian package from the build tree (cpack -G DEB), checks its dependencies,
 # installs it with dpkg into a scratch root whose package database holds the installed
 # packages it depends on (so dpkg checks them as on a real machine), then starts each
-# installed program off screen until its window is painted, and ends it.
+# installed program off screen until its window is painted, and ends it; kavelta also as
+# its menu entry starts it for a double-clicked ".kav" file.
 # Exit 77 (skipped) when cpack or dpkg's tools are missing.
 #   check_deb.sh BUILD_DIR [CPACK]
 set -uo pipefail
@@ -80,20 +81,23 @@ done
 # saves every flushed window); once the file is there the program is running and is ended.
 export QT_QPA_PLATFORM=minimal QT_DEBUG_BACKINGSTORE=1
 export ASAN_OPTIONS=detect_leaks=0
-for program in "${programs[@]}"; do
-    bin="$root/usr/bin/$program"
+# start_and_end NAME PROGRAM [ARGUMENT...]
+start_and_end() {
+    local name="$1" program="$2"
+    shift 2
+    local bin="$root/usr/bin/$program"
     if [ ! -x "$bin" ]; then
         fail "$program not installed"
-        continue
+        return
     fi
-    run="$work/run-$program"
+    local run="$work/run-$name"
     mkdir -p "$run/config" "$run/runtime"
     chmod 700 "$run/runtime"
     (cd "$run" && exec env XDG_CONFIG_HOME="$run/config" XDG_RUNTIME_DIR="$run/runtime" \
-        "$bin" >"$run/log" 2>&1) &
-    pid=$!
+        "$bin" "$@" >"$run/log" 2>&1) &
+    local pid=$!
     pids+=("$pid")
-    shot="$run/output0000.png"
+    local shot="$run/output0000.png"
     # Generous for a sanitizer build on a busy machine; a window appears in well under a second.
     for _ in $(seq 1 600); do
         [ -s "$shot" ] && break
@@ -101,25 +105,32 @@ for program in "${programs[@]}"; do
         sleep 0.1
     done
     if [ ! -s "$shot" ]; then
-        fail "$program showed no window"
+        fail "$name showed no window"
         cat "$run/log" >&2
-        continue
+        return
     fi
     sleep 0.5
     if ! kill -0 "$pid" 2>/dev/null; then
         wait "$pid"
-        fail "$program ended by itself (exit $?)"
+        fail "$name ended by itself (exit $?)"
         cat "$run/log" >&2
-        continue
+        return
     fi
     kill -TERM "$pid"
     wait "$pid" 2>/dev/null
+    local b width height
     read -ra b < <(od -An -tu1 -j16 -N8 "$shot")
     width=$(((b[0] << 24) | (b[1] << 16) | (b[2] << 8) | b[3]))
     height=$(((b[4] << 24) | (b[5] << 16) | (b[6] << 8) | b[7]))
-    echo "$program: window ${width}x${height}"
-    [ "$width" -ge 150 ] && [ "$height" -ge 100 ] || fail "$program: window of ${width}x${height}"
+    echo "$name: window ${width}x${height}"
+    [ "$width" -ge 150 ] && [ "$height" -ge 100 ] || fail "$name: window of ${width}x${height}"
+}
+
+for program in "${programs[@]}"; do
+    start_and_end "$program" "$program"
 done
+# As the menu entry starts it for a double-clicked saved calculation (Exec=kavelta %f).
+start_and_end kavelta-with-file kavelta "$(dirname "$0")/fixtures/ivanov.kav"
 
 [ "$failed" -eq 0 ] || exit 1
 echo "package built, installed and started"
