@@ -43,6 +43,11 @@ Prim::Prim(ServiceFrm* owner)
     PRIMtext->setText(m_owner->RowNotes[size_t(m_owner->NoteRow)]);
     if (m_owner->Russian->isChecked()) Command2->setText(QStringLiteral("Отмена"));
     if (m_owner->Ukraine->isChecked()) Command2->setText(QStringLiteral("Скасування"));
+    // The note box has no caption of its own: a screen reader says whose note it is.
+    const bool ukrainian = m_owner->Ukraine->isChecked() && !m_owner->Russian->isChecked();
+    PRIMtext->setAccessibleName(
+        (ukrainian ? QStringLiteral("Примітка, рядок %1") : QStringLiteral("Примечание, строка %1"))
+            .arg(m_owner->NoteRow + 1));
     PRIMtext->setFocus();
 }
 

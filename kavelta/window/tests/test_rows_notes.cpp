@@ -1,5 +1,6 @@
 #include "common/controls.h"
 #include "common/seams.h"
+#include "common/testing/accessnames.h"
 #include "common/testing/kvtest.h"
 #include "common/window.h"
 #include "kavelta/window/prim.h"
@@ -244,18 +245,23 @@ private slots:
     void noteDialog_layoutAndTexts_data() {
         QTest::addColumn<bool>("ukrainian");
         QTest::addColumn<QString>("cancelText");
-        QTest::newRow("Russian") << false << QStringLiteral("Отмена");
-        QTest::newRow("Ukrainian") << true << QStringLiteral("Скасування");
+        QTest::addColumn<QString>("spokenNote");
+        QTest::newRow("Russian") << false << QStringLiteral("Отмена")
+                                 << QStringLiteral("Примечание, строка 3");
+        QTest::newRow("Ukrainian")
+            << true << QStringLiteral("Скасування") << QStringLiteral("Примітка, рядок 3");
     }
     void noteDialog_layoutAndTexts() {
         QFETCH(bool, ukrainian);
         QFETCH(QString, cancelText);
+        QFETCH(QString, spokenNote);
         ServiceFrm f;
         f.Russian->setChecked(!ukrainian);
         f.Ukraine->setChecked(ukrainian);
         f.RowNotes[2] = QStringLiteral("Завод\r\nмастер");
         QString shownNote, caption, enter, cancel;
         QRect geometry;
+        QMap<QString, QString> spoken;
         bool frameless = false, modal = false;
         withNoteDialog(
             f, [&] { QTest::mouseClick(f.Label5[2], Qt::LeftButton); },
@@ -267,6 +273,7 @@ private slots:
                 geometry = d->geometry();
                 frameless = d->windowFlags().testFlag(Qt::FramelessWindowHint);
                 modal = d->isModal() && QApplication::activeModalWidget() == d;
+                spoken = kv::testing::spokenControlNames(d);
                 d->Command2->click();
             });
         QCOMPARE(f.NoteRow, 2);
@@ -279,6 +286,9 @@ private slots:
         QCOMPARE(geometry, QRect(kv::twipsToPixelsX(4800), kv::twipsToPixelsY(4080),
                                  kv::twipsToPixelsX(4710), kv::twipsToPixelsY(3195)));
         QVERIFY(!f.findChild<Prim*>()); // created anew for every note
+        QCOMPARE(spoken,
+                 (QMap<QString, QString>{
+                     {"PRIMtext", spokenNote}, {"Command1", "Ввести"}, {"Command2", cancelText}}));
     }
 
     void noteDialog_edits_data() {
