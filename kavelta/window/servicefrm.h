@@ -143,6 +143,10 @@ public:
     // The file dialog starts with the name last chosen in it, for saving and loading alike.
     QString LastFileName;
     QString LastReportName; // the last PDF file a report was saved to instead of printed
+    // Loads a saved calculation as the load command does once its dialog returned `path`
+    // (".kav" is appended when the file's name has no "."). Returns false when the file
+    // cannot be loaded: a message was shown and nothing changed.
+    bool loadCalculation(const QString& path);
 
     // --- language, help and About (servicefrm_lang.cpp) ---
     void Russian_Click();

@@ -122,65 +122,73 @@ void ServiceFrm::SaveFile_Click() {
 }
 
 void ServiceFrm::OpenFile_Click() {
-    QString path = kv::FileDialog::getOpenFileName(this, kOpenTitle, kFilter, LastFileName);
-    if (!path.isEmpty()) {
-        LastFileName = path;
-        path = files::withKavExtension(path);
-        const QFileInfo info(path);
-        QFile file(path);
-        if (!info.exists() || (info.isFile() && !file.open(QIODevice::ReadOnly))) {
-            kv::MessageBox::show(this, QStringLiteral("Файл не найден"), kOpenTitle, kWarning);
-            return;
-        }
-        // Only a regular file is read: a folder, a pipe or a device is no calculation, and
-        // reading one could wait for ever.
-        QByteArray bytes;
-        files::ReadProblem problem = files::ReadProblem::NotText;
-        if (info.isFile() && info.size() <= files::kMaxFileBytes) {
-            bytes = file.read(files::kMaxFileBytes + 1);
-            problem = files::checkContent(bytes);
-        } else if (info.isFile()) {
-            problem = files::ReadProblem::TooLarge;
-        }
-        file.close();
-        if (problem != files::ReadProblem::None) {
-            const QString why = problem == files::ReadProblem::TooLarge
-                                    ? QStringLiteral("он больше 16 МБ")
-                                    : QStringLiteral("в нем не текст");
-            kv::MessageBox::show(this,
-                                 QStringLiteral("Файл ") + path +
-                                     QStringLiteral(" не является файлом расчета (%1). "
-                                                    "Данные не загружены.")
-                                         .arg(why),
-                                 kOpenTitle, kWarning);
-            return;
-        }
+    const QString path = kv::FileDialog::getOpenFileName(this, kOpenTitle, kFilter, LastFileName);
+    if (path.isEmpty()) {
+        setWindowTitle(QStringLiteral("Кавелта "));
+        Raschet_Click();
+        ColorNotes();
+        return;
+    }
+    LastFileName = path;
+    loadCalculation(path);
+}
 
-        const files::FileLinesRead lines = files::splitLines(bytes);
-        Text6->setText(files::nameFromLine(lines.nameLine));
-        FileLines = lines.rows;
-        for (QString& note : RowNotes)
-            note.clear();
-        for (size_t i = 0; i < size_t(kRows); ++i) {
-            const files::LoadedRow row = files::parseRowLine(FileLines[i]);
-            Text1[i]->setText(row.start);
-            Text2[i]->setText(row.end);
-            switch (row.form) {
-            case files::LoadedRow::Form::Short:
-                Text3[i]->setText(row.coefficient);
-                break;
-            case files::LoadedRow::Form::Long:
-                RowNotes[i] = row.note;
-                Text3[i]->setText(row.coefficient);
-                break;
-            case files::LoadedRow::Form::Blank:
-                RowNotes[i] = row.note;
-                Text1[i]->setText(QString());
-                Text2[i]->setText(QString());
-                Text3[i]->setText(QString());
-                Text4[i]->setText(QString());
-                break;
-            }
+bool ServiceFrm::loadCalculation(const QString& chosen) {
+    const QString path = files::withKavExtension(chosen);
+    const QFileInfo info(path);
+    QFile file(path);
+    if (!info.exists() || (info.isFile() && !file.open(QIODevice::ReadOnly))) {
+        kv::MessageBox::show(this, QStringLiteral("Файл не найден"), kOpenTitle, kWarning);
+        return false;
+    }
+    // Only a regular file is read: a folder, a pipe or a device is no calculation, and
+    // reading one could wait for ever.
+    QByteArray bytes;
+    files::ReadProblem problem = files::ReadProblem::NotText;
+    if (info.isFile() && info.size() <= files::kMaxFileBytes) {
+        bytes = file.read(files::kMaxFileBytes + 1);
+        problem = files::checkContent(bytes);
+    } else if (info.isFile()) {
+        problem = files::ReadProblem::TooLarge;
+    }
+    file.close();
+    if (problem != files::ReadProblem::None) {
+        const QString why = problem == files::ReadProblem::TooLarge
+                                ? QStringLiteral("он больше 16 МБ")
+                                : QStringLiteral("в нем не текст");
+        kv::MessageBox::show(this,
+                             QStringLiteral("Файл ") + path +
+                                 QStringLiteral(" не является файлом расчета (%1). "
+                                                "Данные не загружены.")
+                                     .arg(why),
+                             kOpenTitle, kWarning);
+        return false;
+    }
+
+    const files::FileLinesRead lines = files::splitLines(bytes);
+    Text6->setText(files::nameFromLine(lines.nameLine));
+    FileLines = lines.rows;
+    for (QString& note : RowNotes)
+        note.clear();
+    for (size_t i = 0; i < size_t(kRows); ++i) {
+        const files::LoadedRow row = files::parseRowLine(FileLines[i]);
+        Text1[i]->setText(row.start);
+        Text2[i]->setText(row.end);
+        switch (row.form) {
+        case files::LoadedRow::Form::Short:
+            Text3[i]->setText(row.coefficient);
+            break;
+        case files::LoadedRow::Form::Long:
+            RowNotes[i] = row.note;
+            Text3[i]->setText(row.coefficient);
+            break;
+        case files::LoadedRow::Form::Blank:
+            RowNotes[i] = row.note;
+            Text1[i]->setText(QString());
+            Text2[i]->setText(QString());
+            Text3[i]->setText(QString());
+            Text4[i]->setText(QString());
+            break;
         }
     }
     setWindowTitle(QStringLiteral("Кавелта ") + path);
@@ -188,6 +196,7 @@ void ServiceFrm::OpenFile_Click() {
     // The recalculation colours the note buttons as well; colouring here too keeps them
     // right whatever the recalculation leaves out.
     ColorNotes();
+    return true;
 }
 
 void ServiceFrm::StartPrint_Click() {

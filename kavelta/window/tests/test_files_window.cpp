@@ -307,6 +307,22 @@ private slots:
         QCOMPARE(f.windowTitle(), QStringLiteral("Кавелта before"));
     }
 
+    // The same load without the dialog, as a file handed to the program would be opened.
+    void loadCalculation_withoutTheDialog() {
+        const QString file = path(QStringLiteral("direct.kav"));
+        writeAll(file, kExampleBytes);
+        ServiceFrm f;
+        QVERIFY(f.loadCalculation(path(QStringLiteral("direct"))));
+        QCOMPARE(kv::FileDialog::shownCount(), 0);
+        QCOMPARE(f.Text6->text(), QStringLiteral("Иванов\r\nИван"));
+        QCOMPARE(rowOf(f, 0), QStringLiteral("01.02.1990|01.02.1995|1|Завод"));
+        QCOMPARE(f.RowNotes[29], QStringLiteral("первая\r\nвторая"));
+        QCOMPARE(f.windowTitle(), "Кавелта " + file);
+        QVERIFY(!f.loadCalculation(path(QStringLiteral("absent.kav"))));
+        QCOMPARE(kv::MessageBox::shown().size(), 1);
+        QCOMPARE(f.windowTitle(), "Кавелта " + file);
+    }
+
     void load_cancelledDialogKeepsTheGrid() {
         ServiceFrm f;
         fillExample(f);
