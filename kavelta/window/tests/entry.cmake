@@ -1,3 +1,5 @@
 # Tests of the window's entry concern: kv_add_test(...)
 kv_add_test(test_entry_evaluate SOURCES test_entry_evaluate.cpp test_entry_support.h
             LIBS kavelta_window)
+kv_add_test(test_entry_typing SOURCES test_entry_typing.cpp test_entry_support.h
+            LIBS kavelta_window)
