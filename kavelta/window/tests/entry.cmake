@@ -3,3 +3,4 @@ kv_add_test(test_entry_evaluate SOURCES test_entry_evaluate.cpp test_entry_suppo
             LIBS kavelta_window)
 kv_add_test(test_entry_typing SOURCES test_entry_typing.cpp test_entry_support.h
             LIBS kavelta_window)
+kv_add_test(test_entry_modes SOURCES test_entry_modes.cpp test_entry_support.h LIBS kavelta_window)
