@@ -115,8 +115,11 @@ double Decimal::toDouble() const {
 Decimal operator+(const Decimal& a, const Decimal& b) {
     if (a.m_mantissa == 0) return b;
     if (b.m_mantissa == 0) return a;
+    std::int64_t sum = 0;
+    if (a.m_exponent == b.m_exponent && !__builtin_add_overflow(a.m_mantissa, b.m_mantissa, &sum))
+        return Decimal(sum, a.m_exponent);
     const int low = qMin(a.m_exponent, b.m_exponent);
-    std::int64_t am = a.m_mantissa, bm = b.m_mantissa, sum = 0;
+    std::int64_t am = a.m_mantissa, bm = b.m_mantissa;
     const int da = a.m_exponent - low, db = b.m_exponent - low;
     if (da <= kMaxDigits && db <= kMaxDigits && !__builtin_mul_overflow(am, pow10(da), &am) &&
         !__builtin_mul_overflow(bm, pow10(db), &bm) && !__builtin_add_overflow(am, bm, &sum))

@@ -6,6 +6,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QRegularExpression>
+#include <QTextDocument>
+#include <cmath>
 
 namespace kavelta {
 
@@ -27,9 +30,35 @@ QChar charAt(const kv::TextBox* box, int p) {
     return p < t.size() ? t[p] : QChar();
 }
 
+// A total text is one line whose runs of blanks are meant to push the months and the days
+// onto lines of their own in its narrow box ("12 лет", "03 месяцев", "05 дней"). The
+// desktop's fonts are not the ones the texts were padded for, so the borderless box is made
+// just as wide as its widest group, and each group stands on a line of its own again.
+void fitTotalLines(kv::MultiLineBox* box) {
+    static const QRegularExpression gaps(QStringLiteral(" {2,}"));
+    const int design = box->property("designWidth").toInt();
+    const QString text = box->text();
+    const QStringList groups = text.split(gaps, Qt::SkipEmptyParts);
+    int width = design;
+    if (groups.size() > 1 && !text.contains(u'\n')) {
+        const QFontMetricsF metrics(box->font());
+        qreal widest = 0;
+        for (const QString& g : groups)
+            widest = qMax(widest, metrics.horizontalAdvance(g));
+        const int margins =
+            2 * (int(std::ceil(box->document()->documentMargin())) + box->frameWidth() + 1);
+        width = qMin(design, int(std::ceil(widest)) + margins);
+    }
+    if (box->width() != width) box->resize(width, box->height());
+}
+
 } // namespace
 
 void ServiceFrm::connectEntry() {
+    for (kv::MultiLineBox* box : {Text7, Text8, Text9}) {
+        box->setProperty("designWidth", box->width());
+        connect(box, &kv::MultiLineBox::change, this, [box] { fitTotalLines(box); });
+    }
     for (int i = 0; i < kRows; ++i) {
         const size_t r = size_t(i);
         connect(Text1[r], &kv::TextBox::change, this, [this, i] { Text1_Change(i); });

@@ -4,3 +4,5 @@ kv_add_test(test_entry_evaluate SOURCES test_entry_evaluate.cpp test_entry_suppo
 kv_add_test(test_entry_typing SOURCES test_entry_typing.cpp test_entry_support.h
             LIBS kavelta_window)
 kv_add_test(test_entry_modes SOURCES test_entry_modes.cpp test_entry_support.h LIBS kavelta_window)
+# Speed of the full recalculation and of the slowest keystrokes (not run by ctest).
+kv_add_benchmark(bench_entry SOURCES test_entry_benchmark.cpp LIBS kavelta_window kv_testing Qt6::Test)

@@ -1,8 +1,12 @@
 #include "test_entry_support.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 using namespace entrytest;
 
@@ -339,6 +343,46 @@ private slots:
         QCOMPARE(frm.Text7->text(), QStringLiteral("01 рокiв         00 мiсяцiв  00 днів"));
         QCOMPARE(frm.Text8->text(), QStringLiteral("02 рокiв         00 мiсяцiв  00 днів"));
         QCOMPARE(frm.Text9->text(), QStringLiteral("1 рокiв            0 мiсяцiв  0 днів"));
+    }
+
+    // The padded total texts show years, months and days on lines of their own.
+    void totalsShowThreeLines_data() {
+        QTest::addColumn<bool>("ukrainian");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QString>("coefficient");
+        QTest::newRow("russian") << false << "20.07.2012"
+                                 << "2";
+        QTest::newRow("ukrainian") << true << "20.07.2012"
+                                   << "2";
+        QTest::newRow("zero net") << false << "20.07.2012"
+                                  << "1";
+        QTest::newRow("ukrainian zero net") << true << "20.07.2012"
+                                            << "1";
+        QTest::newRow("negative net") << false << "01.01.2005"
+                                      << "0.5";
+        QTest::newRow("empty") << false << "01.01"
+                               << "1";
+        QTest::newRow("long") << false << "01.01.2100"
+                              << "3";
+    }
+    void totalsShowThreeLines() {
+        QFETCH(bool, ukrainian);
+        QFETCH(QString, end);
+        QFETCH(QString, coefficient);
+        ServiceFrm frm;
+        QVERIFY(open(frm));
+        frm.Russian->setChecked(!ukrainian);
+        frm.Ukraine->setChecked(ukrainian);
+        fillQuietly(frm, 0, QStringLiteral("01.01.2000"), end, coefficient);
+        frm.EvaluateRow(0);
+        for (kv::MultiLineBox* box : {frm.Text7, frm.Text8, frm.Text9}) {
+            QVERIFY(box->isVisible());
+            const QTextBlock block = box->document()->firstBlock();
+            box->document()->documentLayout()->blockBoundingRect(block);
+            QVERIFY2(block.layout()->lineCount() == 3,
+                     qPrintable(box->objectName() + u' ' + box->text()));
+            QVERIFY(box->width() <= box->property("designWidth").toInt());
+        }
     }
 
     // Recalculating an unchanged grid writes no total box again.
