@@ -36,7 +36,12 @@ QChar charAt(const kv::TextBox* box, int p) {
 // just as wide as its widest group, and each group stands on a line of its own again.
 void fitTotalLines(kv::MultiLineBox* box) {
     static const QRegularExpression gaps(QStringLiteral(" {2,}"));
-    const int design = box->property("designWidth").toInt();
+    // A width set from elsewhere since the last fit (another screen size) is the new design.
+    int design = box->property("designWidth").toInt();
+    if (box->width() != box->property("fittedWidth").toInt()) {
+        design = box->width();
+        box->setProperty("designWidth", design);
+    }
     const QString text = box->text();
     const QStringList groups = text.split(gaps, Qt::SkipEmptyParts);
     int width = design;
@@ -50,6 +55,7 @@ void fitTotalLines(kv::MultiLineBox* box) {
         width = qMin(design, int(std::ceil(widest)) + margins);
     }
     if (box->width() != width) box->resize(width, box->height());
+    box->setProperty("fittedWidth", width);
 }
 
 } // namespace
@@ -57,6 +63,7 @@ void fitTotalLines(kv::MultiLineBox* box) {
 void ServiceFrm::connectEntry() {
     for (kv::MultiLineBox* box : {Text7, Text8, Text9}) {
         box->setProperty("designWidth", box->width());
+        box->setProperty("fittedWidth", box->width());
         connect(box, &kv::MultiLineBox::change, this, [box] { fitTotalLines(box); });
     }
     for (int i = 0; i < kRows; ++i) {

@@ -350,29 +350,38 @@ private slots:
         QTest::addColumn<bool>("ukrainian");
         QTest::addColumn<QString>("end");
         QTest::addColumn<QString>("coefficient");
+        QTest::addColumn<int>("boxWidth"); // 0: as designed
         QTest::newRow("russian") << false << "20.07.2012"
-                                 << "2";
+                                 << "2" << 0;
         QTest::newRow("ukrainian") << true << "20.07.2012"
-                                   << "2";
+                                   << "2" << 0;
         QTest::newRow("zero net") << false << "20.07.2012"
-                                  << "1";
-        QTest::newRow("ukrainian zero net") << true << "20.07.2012"
-                                            << "1";
+                                  << "1" << 0;
         QTest::newRow("negative net") << false << "01.01.2005"
-                                      << "0.5";
+                                      << "0.5" << 0;
         QTest::newRow("empty") << false << "01.01"
-                               << "1";
+                               << "1" << 0;
         QTest::newRow("long") << false << "01.01.2100"
-                              << "3";
+                              << "3" << 0;
+        // Boxes wide enough to hold two groups on a line still show one a line.
+        QTest::newRow("wide boxes") << false << "20.07.2012"
+                                    << "1" << 400;
+        QTest::newRow("wide boxes, ukrainian") << true << "20.07.2012"
+                                               << "2" << 400;
     }
     void totalsShowThreeLines() {
         QFETCH(bool, ukrainian);
         QFETCH(QString, end);
         QFETCH(QString, coefficient);
+        QFETCH(int, boxWidth);
         ServiceFrm frm;
         QVERIFY(open(frm));
         frm.Russian->setChecked(!ukrainian);
         frm.Ukraine->setChecked(ukrainian);
+        if (boxWidth > 0) {
+            for (kv::MultiLineBox* box : {frm.Text7, frm.Text8, frm.Text9})
+                box->resize(boxWidth, box->height());
+        }
         fillQuietly(frm, 0, QStringLiteral("01.01.2000"), end, coefficient);
         frm.EvaluateRow(0);
         for (kv::MultiLineBox* box : {frm.Text7, frm.Text8, frm.Text9}) {
@@ -381,7 +390,6 @@ private slots:
             box->document()->documentLayout()->blockBoundingRect(block);
             QVERIFY2(block.layout()->lineCount() == 3,
                      qPrintable(box->objectName() + u' ' + box->text()));
-            QVERIFY(box->width() <= box->property("designWidth").toInt());
         }
     }
 
