@@ -222,6 +222,27 @@ private slots:
         frm.Raschet_Click();
         QString why;
         QVERIFY2(consistent(frm, &why), qPrintable(why));
+
+        // The same keys in the intervals typed in the other mode reach the total as typed.
+        frm.SelInterval->trigger();
+        for (const QString& key : {QStringLiteral("d"), QStringLiteral(" "), QStringLiteral(",")}) {
+            for (int r = 0; r < kavelta::kRows; r += 3) {
+                kv::TextBox* box = frm.Text4[size_t(r)];
+                QVERIFY(focusOn(box));
+                QTest::keyClick(box, Qt::Key_End);
+                QTest::keyClick(box, Qt::Key_Backspace);
+                typeKeys(key);
+            }
+        }
+        QVERIFY(focusOn(frm.Text4[1]));
+        kavelta::SpanSum sum;
+        for (kv::TextBox* box : frm.Text4)
+            sum.add(box->text());
+        QCOMPARE(frm.Text8->text(),
+                 kavelta::TotalSpanText(sum.carried(), kavelta::Language::Russian));
+        QVERIFY(frm.Text4[0]->text().endsWith(u','));
+        frm.SelPeriod->trigger();
+        QVERIFY2(consistent(frm, &why), qPrintable(why));
     }
 };
 
