@@ -123,7 +123,10 @@ void placeTwips(QWidget* w, int left, int top, int width, int height) {
 }
 
 QFont classicFont(const QString& family, double points, bool bold) {
-    QFont f(family);
+    // Asking for the substitute directly spares the font database a failed search for
+    // the classic family first.
+    const QStringList subs = QFont::substitutes(family);
+    QFont f(subs.isEmpty() ? family : subs.first());
     f.setPointSizeF(points);
     f.setBold(bold);
     return f;

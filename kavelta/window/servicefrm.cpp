@@ -40,13 +40,16 @@ int rowNumberOffset(int shown) {
 
 QFont gridFont() { return kv::classicFont(QStringLiteral("MS Sans Serif"), 8.25, true); }
 
-void greyBackground(QWidget* w) {
+void greyBackground(QWidget* w, bool textArea = false) {
     w->setAutoFillBackground(true);
     QPalette p = w->palette();
     p.setColor(QPalette::Window, kGrey);
-    p.setColor(QPalette::Base, kGrey);
     p.setColor(QPalette::WindowText, Qt::black);
-    p.setColor(QPalette::Text, Qt::black);
+    if (textArea) {
+        // Only the boxes designed grey; the grid's own boxes keep the usual white.
+        p.setColor(QPalette::Base, kGrey);
+        p.setColor(QPalette::Text, Qt::black);
+    }
     w->setPalette(p);
 }
 
@@ -72,11 +75,12 @@ ServiceFrm::ServiceFrm(QWidget* parent) : QMainWindow(parent) {
     m_focus = new kv::FocusEvents(this);
     buildControls();
     buildMenu();
+    resize(m_client->width(), m_client->height() + menuBar()->sizeHint().height());
     connectEntry();
     kv::giveMenuShortcutsPriority(this);
 }
 
-ServiceFrm::~ServiceFrm() = default;
+ServiceFrm::~ServiceFrm() { SettingsStore::holdWrites(false); }
 
 void ServiceFrm::buildControls() {
     // The client area keeps its designed size; a window made shorter than the design
@@ -89,7 +93,9 @@ void ServiceFrm::buildControls() {
     m_client->setObjectName(QStringLiteral("client"));
     greyBackground(m_client);
     m_client->setFixedSize(kv::twipsToPixelsX(kClientWidth), kv::twipsToPixelsY(kClientHeight));
-    resize(m_client->width(), m_client->height() + menuBar()->sizeHint().height());
+    // Most controls use the grid's font: children inherit it as they are made, so no box
+    // lays its text out twice.
+    m_client->setFont(gridFont());
     buildGrid();
     buildFixedControls();
     buildTabOrder();
@@ -107,7 +113,6 @@ void ServiceFrm::buildGrid() {
         for (const GridColumn& c : columns) {
             auto* box = new kv::TextBox(m_client);
             box->setObjectName(indexed(c.name, i));
-            box->setFont(gridFont());
             box->setLimit(c.limit);
             box->setLocked(c.locked);
             if (c.centred)
@@ -120,7 +125,6 @@ void ServiceFrm::buildGrid() {
         }
         auto* note = new kv::ClickLabel(QStringLiteral("Примечание"), m_client);
         note->setObjectName(indexed("Label5", i));
-        note->setFont(gridFont());
         note->setAlignment(Qt::AlignCenter);
         note->setFrameShape(QFrame::Panel);
         note->setFrameShadow(QFrame::Raised);
@@ -175,7 +179,7 @@ void ServiceFrm::buildFixedControls() {
         auto* b = new kv::MultiLineBox(m_client);
         b->setObjectName(QString::fromLatin1(name));
         b->setFont(font);
-        greyBackground(b);
+        greyBackground(b, true);
         b->setFrameShape(border ? QFrame::StyledPanel : QFrame::NoFrame);
         b->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         b->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -1,24 +1,127 @@
 #include "servicefrm.h"
 
+#include "common/controls.h"
+#include "common/seams.h"
+#include "kavelta/help/frmabout.h"
+#include "kavelta/help/frmfastkey.h"
+#include "kavelta/help/helpfrm.h"
+#include "kavelta/help/helptext.h"
+#include "kavelta/lang/captions.h"
+
 #include <QAction>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QUrl>
 
 namespace kavelta {
 
 // Interface language, help and About.
 
+namespace {
+
+using lang::Language;
+
+// Sets one element's caption, named as in the caption table: "ServiceFrm" is the window
+// title, a ".ToolTip" suffix the tooltip; menu items, labels, buttons and text boxes are
+// found by their object names.
+void applyCaption(ServiceFrm& frm, const QString& element, const QString& text) {
+    if (element == u"ServiceFrm") {
+        frm.setWindowTitle(text);
+        return;
+    }
+    const qsizetype dot = element.indexOf(u'.');
+    const QString name = dot < 0 ? element : element.left(dot);
+    // Controls are looked up in the client area and items in the menu bar only, so that a
+    // help window's controls of the same name are never taken for the main window's.
+    QWidget* area = frm.centralWidget();
+    if (dot >= 0) {
+        if (auto* w = area->findChild<QWidget*>(name)) w->setToolTip(text);
+        return;
+    }
+    if (auto* action = frm.menuBar()->findChild<QAction*>(name))
+        action->setText(text);
+    else if (auto* label = area->findChild<QLabel*>(name))
+        frm.setLabelText(label, text);
+    else if (auto* button = area->findChild<QPushButton*>(name))
+        button->setText(text);
+    else if (auto* box = area->findChild<kv::MultiLineBox*>(name))
+        box->setText(text);
+}
+
+// The one language procedure: the title first, the check marks, every caption of the
+// table in its order (grid elements for each of the 30 rows), the column headings by the
+// stored heading style, and "Lang" stored last. The civil wording of the title and the
+// totals headings exists in Russian only, so a switch always shows the other wording; the
+// enterprise type puts its own back when it is chosen again.
+void applyLanguage(ServiceFrm& frm, Language language) {
+    const auto captions = lang::captions();
+    applyCaption(frm, QStringLiteral("ServiceFrm"), captions.front().text(language));
+    frm.Russian->setChecked(language == Language::Russian);
+    frm.Ukraine->setChecked(language == Language::Ukrainian);
+    for (const auto& c : captions.subspan(1)) {
+        const QString element = QString::fromLatin1(c.element);
+        const QString text = c.text(language);
+        if (element == u"Label3") {
+            // The column headings come first among the labels, by the stored heading style.
+            // It is read afresh each time: a hand-edited setting counts at the next switch.
+            const auto style = storedNumber(frm.settings().ReadSetting(QStringLiteral("RazmerXY")));
+            const auto headings = lang::columnHeadings(language, style);
+            frm.setLabelText(frm.Label1, headings.start);
+            frm.setLabelText(frm.Label2, headings.end);
+        }
+        if (element.contains(QStringLiteral("(i)"))) {
+            for (int i = 0; i < kRows; ++i)
+                applyCaption(
+                    frm,
+                    QString(element).replace(QStringLiteral("(i)"), QStringLiteral("(%1)").arg(i)),
+                    text);
+        } else {
+            applyCaption(frm, element, text);
+        }
+    }
+    frm.settings().WriteSetting(QStringLiteral("Lang"), lang::storedLanguage(language));
+}
+
+} // namespace
+
 void ServiceFrm::Russian_Click() {
-    Ukraine->setChecked(false);
-    Russian->setChecked(true);
-    settings().WriteSetting(QStringLiteral("Lang"), QStringLiteral("0"));
+    applyLanguage(*this, Language::Russian);
 }
+
 void ServiceFrm::Ukraine_Click() {
-    Russian->setChecked(false);
-    Ukraine->setChecked(true);
-    settings().WriteSetting(QStringLiteral("Lang"), QStringLiteral("1"));
+    applyLanguage(*this, Language::Ukrainian);
 }
-void ServiceFrm::MyContestHelp_Click() {}
-void ServiceFrm::mnuFastKey_Click() {}
-void ServiceFrm::HelpOnline_Click() {}
-void ServiceFrm::MyAbout_Click() {}
+
+void ServiceFrm::MyContestHelp_Click() {
+    // One help window: asking again brings the open one to the front.
+    const auto windows = findChildren<help::HelpFrm*>(Qt::FindDirectChildrenOnly);
+    for (help::HelpFrm* open : windows) {
+        if (open->isVisible()) {
+            open->raise();
+            open->activateWindow();
+            return;
+        }
+    }
+    auto* frm = new help::HelpFrm(this);
+    frm->show();
+}
+
+void ServiceFrm::mnuFastKey_Click() {
+    help::frmFastKey keys(this);
+    kv::execModal(keys);
+}
+
+void ServiceFrm::HelpOnline_Click() {
+    // The help page is written on this machine, so it opens without a network.
+    const QString page = help::writeHelpPage();
+    if (!page.isEmpty()) kv::Links::open(QUrl::fromLocalFile(page));
+}
+
+void ServiceFrm::MyAbout_Click() {
+    help::frmAbout about(this);
+    about.Load(TipPredpr == Enterprise::Civil);
+    kv::execModal(about);
+}
 
 } // namespace kavelta

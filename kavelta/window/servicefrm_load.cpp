@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 
 namespace kavelta {
 
@@ -35,6 +36,9 @@ bool readsAs(const QString& text, double n) {
 } // namespace
 
 void ServiceFrm::Load() {
+    SettingsStore::holdWrites(true);
+    // The options restored below are stored again; the file gets them once the window is up.
+    QTimer::singleShot(0, this, [] { SettingsStore::holdWrites(false); });
     // 1. Position: "YPol" holds the Left, "XPol" the Top.
     const int left = storedTwips(m_settings, QStringLiteral("YPol"), kDefaultLeft);
     const int top = storedTwips(m_settings, QStringLiteral("XPol"), kDefaultTop);

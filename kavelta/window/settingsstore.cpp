@@ -3,6 +3,7 @@
 #include "common/numread.h"
 
 #include <QLocale>
+#include <QMap>
 #include <QSettings>
 
 namespace kavelta {
@@ -27,9 +28,43 @@ QString storedKey(const QSettings& s, const QString& key) {
     return QString();
 }
 
+struct Pending {
+    QMap<QString, std::pair<QString, QString>> values; // lower-case key -> key, value
+    bool hold = false;
+};
+
+Pending& pending() {
+    static Pending p;
+    return p;
+}
+
 } // namespace
 
+void SettingsStore::holdWrites(bool hold) {
+    pending().hold = hold;
+    if (!hold)
+        flush();
+}
+
+void SettingsStore::flush() {
+    Pending& p = pending();
+    if (p.values.isEmpty())
+        return;
+    auto s = openStore();
+    for (const auto& [key, value] : std::as_const(p.values)) {
+        const QString old = storedKey(*s, key);
+        if (!old.isEmpty() && old != key)
+            s->remove(old);
+        s->setValue(key, value);
+    }
+    p.values.clear();
+    s->sync();
+}
+
 QString SettingsStore::ReadSetting(const QString& key, const QString& defaultValue) const {
+    const auto held = pending().values.constFind(key.toLower());
+    if (held != pending().values.constEnd())
+        return held->second;
     auto s = openStore();
     const QString k = storedKey(*s, key);
     if (k.isEmpty())
@@ -38,12 +73,9 @@ QString SettingsStore::ReadSetting(const QString& key, const QString& defaultVal
 }
 
 void SettingsStore::WriteSetting(const QString& key, const QString& value) {
-    auto s = openStore();
-    const QString old = storedKey(*s, key);
-    if (!old.isEmpty() && old != key)
-        s->remove(old);
-    s->setValue(key, value);
-    s->sync();
+    pending().values.insert(key.toLower(), {key, value});
+    if (!pending().hold)
+        flush();
 }
 
 QString SettingsStore::filePath() const { return openStore()->fileName(); }

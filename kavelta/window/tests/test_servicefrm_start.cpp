@@ -24,6 +24,7 @@ void resetStore(const QMap<QString, QString>& values = {}) {
 }
 
 QStringList storedKeys() {
+    kavelta::SettingsStore::flush();
     QSettings s(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Кавелта"));
     s.beginGroup(QStringLiteral("Registry"));
     QStringList keys = s.childKeys();

@@ -1,0 +1,103 @@
+// The handlers of frmMain.
+#include "dorvika/frmmain.h"
+
+#include "common/controls.h"
+#include "common/seams.h"
+#include "dorvika/author.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace dorvika {
+
+frmMain::frmMain(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("frmMain"));
+    buildControls();
+    placeWindow();
+    connect(txt1, &kv::TextBox::change, this, &frmMain::CheckDates);
+    connect(txt2, &kv::TextBox::change, this, &frmMain::CheckDates);
+    connect(cmdScore, &QPushButton::clicked, this, &frmMain::cmdScore_Click);
+    connect(cmdClear, &QPushButton::clicked, this, &frmMain::cmdClear_Click);
+    connect(cmdNew, &QPushButton::clicked, this, &frmMain::cmdNew_Click);
+    Form_Load();
+}
+
+void frmMain::Form_Load() {
+    total = {};
+    showTotal();
+    lblWarning->setText(QStringLiteral("    Программа служит для подсчёта трудового стажа.\r\n"
+                                       "\r\n"
+                                       "    Автор:\r\n") +
+                        authorName() +
+                        QStringLiteral("\r\n"
+                                       "\r\n"
+                                       "    E-mail\r\n") +
+                        authorMail());
+    // The desktop's fonts run a little taller than the ones the window was drawn for: the
+    // last line would be cut, so the label reaches further down when its text needs it.
+    const int needed = lblWarning->heightForWidth(lblWarning->width());
+    if (needed > lblWarning->height()) lblWarning->resize(lblWarning->width(), needed);
+}
+
+void frmMain::keyPressEvent(QKeyEvent* event) {
+    // A plain window has no default button of its own: Enter that nobody else took (the
+    // text boxes pass it on) presses cmdScore while it is the default button.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && cmdScore->isDefault() && cmdScore->isEnabled()) {
+        cmdScore->click();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void frmMain::setScoreUsable(bool usable) {
+    cmdScore->setEnabled(usable);
+    cmdScore->setDefault(usable);
+}
+
+void frmMain::CheckDates() {
+    setScoreUsable(countable(txt1->text(), txt2->text()));
+}
+
+void frmMain::cmdScore_Click() {
+    cmdScore->setEnabled(false);
+    cmdScore->setText(QStringLiteral("Плюсануть"));
+    // The button is usable only for two real dates, so both convert.
+    dtHire = dateSerial(txt1->text()).value_or(0);
+    dtDismiss = dateSerial(txt2->text()).value_or(0);
+    dtSpan = dtDismiss - dtHire;
+    AddSpan();
+}
+
+void frmMain::AddSpan() {
+    if (addSpan(total, dtSpan) == AddResult::OutOfRange) {
+        kv::MessageBox::show(this,
+                             QStringLiteral("Этот период не добавлен: итог превысил бы 32767 "
+                                            "дней, месяцев или лет.\r\n"
+                                            "Начните новый подсчёт."),
+                             windowTitle(), 48);
+    }
+    showTotal();
+}
+
+void frmMain::showTotal() {
+    lbl->setText(totalText(total));
+    lbl->adjustSize();
+}
+
+void frmMain::cmdClear_Click() {
+    txt1->setText(QString());
+    txt2->setText(QString());
+}
+
+void frmMain::cmdNew_Click() {
+    cmdScore->setText(QStringLiteral("Считать"));
+    txt1->setText(QString());
+    txt2->setText(QString());
+    total = {};
+    showTotal();
+}
+
+} // namespace dorvika

@@ -1,0 +1,147 @@
+// The controls of frmMain and the window's frame, built from tables. Positions are twips.
+#include "dorvika/frmmain.h"
+
+#include "common/controls.h"
+#include "common/window.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+
+namespace dorvika {
+
+namespace {
+
+struct LabelRow {
+    QLabel* frmMain::*member;
+    const char* name;
+    int left, top, width, height;
+    const char16_t* text;
+    Qt::Alignment align;
+    double points;
+    bool wrap;
+};
+
+struct BoxRow {
+    kv::TextBox* frmMain::*member;
+    const char* name;
+    int left, top, width, height;
+};
+
+struct ButtonRow {
+    QPushButton* frmMain::*member;
+    const char* name;
+    int left, top, width, height;
+    const char16_t* caption;
+};
+
+const QString kTahoma = QStringLiteral("Tahoma");
+
+} // namespace
+
+// Needs the private members, so the tables live in a member function.
+void frmMain::buildControls() {
+    const LabelRow labels[] = {
+        {&frmMain::Label1, "Label1", 195, 75, 1500, 240, u"Принят:", Qt::AlignHCenter, 9, false},
+        {&frmMain::Label2, "Label2", 195, 750, 1500, 240, u"Уволен:", Qt::AlignHCenter, 9, false},
+        {&frmMain::lbl, "lbl", 2175, 375, 60, 240, u"", Qt::AlignLeft, 9.75, false},
+        {&frmMain::lblWarning, "lblWarning", 2100, 1275, 2535, 1665, u"", Qt::AlignLeft, 9, true},
+    };
+    // Listed in tab order.
+    const BoxRow boxes[] = {
+        {&frmMain::txt1, "txt1", 200, 375, 1500, 300},
+        {&frmMain::txt2, "txt2", 200, 1050, 1500, 300},
+    };
+    const ButtonRow buttons[] = {
+        {&frmMain::cmdScore, "cmdScore", 200, 1575, 1500, 315, u"Считать"},
+        {&frmMain::cmdClear, "cmdClear", 200, 2100, 1500, 315, u"Очистить"},
+        {&frmMain::cmdNew, "cmdNew", 200, 2625, 1500, 315, u"Новый подсчёт"},
+    };
+
+    for (const LabelRow& s : labels) {
+        auto* l = new QLabel(QString::fromUtf16(s.text), this);
+        l->setObjectName(QLatin1String(s.name));
+        kv::placeTwips(l, s.left, s.top, s.width, s.height);
+        l->setAlignment(s.align | Qt::AlignTop);
+        l->setFont(kv::classicFont(kTahoma, s.points));
+        l->setWordWrap(s.wrap);
+        this->*s.member = l;
+    }
+    QWidget* previous = nullptr;
+    for (const BoxRow& s : boxes) {
+        auto* t = new kv::TextBox(this);
+        t->setObjectName(QLatin1String(s.name));
+        kv::placeTwips(t, s.left, s.top, s.width, s.height);
+        t->setAlignment(Qt::AlignCenter);
+        t->setFont(kv::classicFont(kTahoma, 9));
+        this->*s.member = t;
+        if (previous) setTabOrder(previous, t);
+        previous = t;
+    }
+    for (const ButtonRow& s : buttons) {
+        auto* b = new QPushButton(QString::fromUtf16(s.caption), this);
+        b->setObjectName(QLatin1String(s.name));
+        kv::placeTwips(b, s.left, s.top, s.width, s.height);
+        // Enter presses the focused button; elsewhere it goes to the window (keyPressEvent).
+        b->setAutoDefault(true);
+        this->*s.member = b;
+        setTabOrder(previous, b);
+        previous = b;
+    }
+    cmdScore->setEnabled(false);
+}
+
+void frmMain::placeWindow() {
+    setWindowTitle(QStringLiteral(" Дорвика"));
+    // Sizable, with minimize and close but no maximize.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowIcon(counterIcon());
+    resize(kv::twipsToPixelsX(4680), kv::twipsToPixelsY(3195));
+    if (const QScreen* s = QGuiApplication::primaryScreen())
+        move(s->availableGeometry().center() - rect().center());
+}
+
+namespace {
+
+// A calendar leaf with a plus: dates being added up. Drawn on a 32-unit grid in even
+// units, so that the 16-pixel icon keeps sharp edges too.
+QPixmap drawIcon(int size) {
+    // Colours of the classic 16-colour palette only.
+    const QColor black(0, 0, 0), white(255, 255, 255), darkRed(128, 0, 0), red(255, 0, 0),
+        grey(128, 128, 128), green(0, 128, 0);
+    QPixmap pm(size, size);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.scale(size / 32.0, size / 32.0);
+    p.setPen(Qt::NoPen);
+    auto box = [&p](const QColor& c, int x, int y, int w, int h) {
+        p.setBrush(c);
+        p.drawRect(x, y, w, h);
+    };
+    box(black, 2, 4, 24, 26);
+    box(white, 4, 6, 20, 22);
+    box(red, 4, 6, 20, 6);
+    box(darkRed, 6, 2, 4, 6);
+    box(darkRed, 18, 2, 4, 6);
+    for (int row = 0; row < 2; ++row)
+        for (int col = 0; col < 3; ++col)
+            box(grey, 6 + col * 6, 14 + row * 6, 4, 4);
+    box(green, 20, 18, 6, 14);
+    box(green, 16, 22, 14, 6);
+    return pm;
+}
+
+} // namespace
+
+QIcon counterIcon() {
+    QIcon icon;
+    icon.addPixmap(drawIcon(32));
+    icon.addPixmap(drawIcon(16));
+    return icon;
+}
+
+} // namespace dorvika

@@ -1,0 +1,337 @@
+#include "common/controls.h"
+#include "common/seams.h"
+#include "common/testing/kvtest.h"
+#include "dorvika/frmmain.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <memory>
+
+namespace {
+
+QString totalCaption(int days, int months, int years) {
+    return QStringLiteral("%1 дней\r\n%2 месяцев\r\n%3 лет").arg(days).arg(months).arg(years);
+}
+
+// "d m y" as written in the tables below.
+QString totalCaption(const QString& dmy) {
+    const QStringList n = dmy.split(u' ');
+    return totalCaption(n[0].toInt(), n[1].toInt(), n[2].toInt());
+}
+
+} // namespace
+
+class TestFrmMain : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<dorvika::frmMain> w;
+    kv::TextBox* txt1 = nullptr;
+    kv::TextBox* txt2 = nullptr;
+    QPushButton* cmdScore = nullptr;
+    QPushButton* cmdClear = nullptr;
+    QPushButton* cmdNew = nullptr;
+    QLabel* lbl = nullptr;
+
+    template <typename T> T* control(const char* name) {
+        T* c = w->findChild<T*>(QString::fromLatin1(name));
+        if (!c) qFatal("no control %s", name);
+        return c;
+    }
+
+    // Types both dates into freshly emptied boxes, as the clerk does.
+    void typeDates(const QString& hire, const QString& dismiss) {
+        txt1->clear();
+        txt2->clear();
+        QTest::keyClicks(txt1, hire);
+        QTest::keyClicks(txt2, dismiss);
+    }
+
+    void click(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+
+    bool scoreUsable() const {
+        // Enabled and default go together; a test that sees them apart has found a fault.
+        if (cmdScore->isEnabled() != cmdScore->isDefault())
+            qWarning("cmdScore enabled %d, default %d", cmdScore->isEnabled(),
+                     cmdScore->isDefault());
+        return cmdScore->isEnabled() && cmdScore->isDefault();
+    }
+
+private slots:
+    void init() {
+        kv::MessageBox::clear();
+        w = std::make_unique<dorvika::frmMain>();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        txt1 = control<kv::TextBox>("txt1");
+        txt2 = control<kv::TextBox>("txt2");
+        cmdScore = control<QPushButton>("cmdScore");
+        cmdClear = control<QPushButton>("cmdClear");
+        cmdNew = control<QPushButton>("cmdNew");
+        lbl = control<QLabel>("lbl");
+    }
+    void cleanup() { w.reset(); }
+
+    void opensReady() {
+        QCOMPARE(w->objectName(), QStringLiteral("frmMain"));
+        QCOMPARE(w->windowTitle(), QStringLiteral(" Дорвика"));
+        QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(w->windowFlags() & Qt::WindowMinimizeButtonHint);
+        QCOMPARE(w->size(), QSize(312, 213)); // 4680 x 3195 twips at 96 dpi
+        QCOMPARE(control<QLabel>("Label1")->text(), QStringLiteral("Принят:"));
+        QCOMPARE(control<QLabel>("Label2")->text(), QStringLiteral("Уволен:"));
+        QCOMPARE(lbl->text(), totalCaption(0, 0, 0));
+        QCOMPARE(cmdScore->text(), QStringLiteral("Считать"));
+        QCOMPARE(cmdClear->text(), QStringLiteral("Очистить"));
+        QCOMPARE(cmdNew->text(), QStringLiteral("Новый подсчёт"));
+        QVERIFY(!cmdScore->isEnabled());
+        QVERIFY(!cmdScore->isDefault());
+        QVERIFY(txt1->text().isEmpty() && txt2->text().isEmpty());
+        QCOMPARE(control<QLabel>("lblWarning")->text(),
+                 QStringLiteral("    Программа служит для подсчёта трудового стажа.\r\n\r\n"
+                                "    Автор:\r\nКоманда «Кавелта»\r\n\r\n"
+                                "    E-mail\r\nkavelta-team@example.org"));
+        const QList<QSize> sizes = w->windowIcon().availableSizes();
+        QVERIFY(sizes.contains(QSize(16, 16)) && sizes.contains(QSize(32, 32)));
+    }
+
+    void tabOrder() {
+        QWidget* expected[] = {txt1, txt2, cmdScore, cmdClear, cmdNew, txt1};
+        txt1->setText(QStringLiteral("15.03.2005"));
+        txt2->setText(QStringLiteral("16.03.2005")); // so that cmdScore takes the focus
+        txt1->setFocus();
+        QTRY_VERIFY(txt1->hasFocus());
+        for (QWidget* next : expected) {
+            QCOMPARE(QApplication::focusWidget(), next);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+    }
+
+    void textsFitTheirPlaces() {
+        auto* warning = control<QLabel>("lblWarning");
+        QVERIFY(warning->heightForWidth(warning->width()) <= warning->height());
+        QVERIFY(warning->geometry().bottom() < w->height());
+        for (const char* name : {"cmdScore", "cmdClear", "cmdNew"}) {
+            auto* b = control<QPushButton>(name);
+            QVERIFY2(b->fontMetrics().horizontalAdvance(b->text()) < b->width() - 8, name);
+        }
+        typeDates(QStringLiteral("01.01.1900"), QStringLiteral("31.12.1990"));
+        click(cmdScore);
+        QCOMPARE(lbl->text(), totalCaption(0, 0, 91));
+        QVERIFY(lbl->geometry().right() < w->width());
+        QVERIFY(lbl->geometry().bottom() < control<QLabel>("lblWarning")->y());
+    }
+
+    void singleSpan_data() {
+        QTest::addColumn<QString>("hire");
+        QTest::addColumn<QString>("dismiss");
+        QTest::addColumn<QString>("total");
+        auto row = [](const char* hire, const char* dismiss, const char* total) {
+            QTest::addRow("%s-%s", hire, dismiss)
+                << QString::fromLatin1(hire) << QString::fromLatin1(dismiss)
+                << QString::fromLatin1(total);
+        };
+        row("01.01.2000", "02.01.2000", "2 0 0");
+        row("01.01.2000", "03.01.2000", "3 0 0");
+        row("01.01.2000", "29.01.2000", "29 0 0");
+        row("01.01.2000", "30.01.2000", "0 1 0");
+        row("01.01.2000", "31.01.2000", "0 1 0");
+        row("01.01.2000", "01.02.2000", "1 1 0");
+        row("01.02.2001", "28.02.2001", "28 0 0");
+        row("01.01.2001", "31.12.2001", "0 0 1");
+        row("01.01.2000", "31.12.2000", "1 0 1");
+        row("31.12.2000", "01.01.2001", "2 0 0");
+        row("01.01.1900", "31.12.1990", "0 0 91");
+    }
+    void singleSpan() {
+        QFETCH(QString, hire);
+        QFETCH(QString, dismiss);
+        QFETCH(QString, total);
+        typeDates(hire, dismiss);
+        QVERIFY(scoreUsable());
+        click(cmdScore);
+        QCOMPARE(lbl->text(), totalCaption(total));
+        QCOMPARE(cmdScore->text(), QStringLiteral("Плюсануть"));
+        QVERIFY(!cmdScore->isEnabled()); // until a date changes
+        QVERIFY(kv::MessageBox::shown().isEmpty());
+    }
+
+    void addingUp_data() {
+        QTest::addColumn<QStringList>("spans");  // "hire dismissal"
+        QTest::addColumn<QStringList>("totals"); // "d m y" after each span
+        QTest::newRow("days carry into a month")
+            << QStringList{"01.01.2000 20.01.2000", "01.01.2001 15.01.2001"}
+            << QStringList{"20 0 0", "4 1 0"};
+        QTest::newRow("days stay above 29 after their carry")
+            << QStringList{"01.01.2000 29.01.2000", "01.01.2001 02.02.2001",
+                           "01.01.2001 02.02.2001"}
+            << QStringList{"29 0 0", "31 1 0", "33 2 0"};
+        QTest::newRow("months carry into a year")
+            << QStringList{"01.01.2000 30.06.2000", "01.01.2001 30.09.2001"}
+            << QStringList{"0 6 0", "0 3 1"};
+    }
+    void addingUp() {
+        QFETCH(QStringList, spans);
+        QFETCH(QStringList, totals);
+        for (int i = 0; i < spans.size(); ++i) {
+            if (i > 0) click(cmdClear);
+            const QStringList dates = spans[i].split(u' ');
+            QTest::keyClicks(txt1, dates[0]);
+            QTest::keyClicks(txt2, dates[1]);
+            click(cmdScore);
+            QCOMPARE(lbl->text(), totalCaption(totals[i]));
+        }
+        QCOMPARE(cmdScore->text(), QStringLiteral("Плюсануть"));
+    }
+
+    void scoreButton_data() {
+        QTest::addColumn<QString>("hire");
+        QTest::addColumn<QString>("dismiss");
+        QTest::addColumn<bool>("usable");
+        auto row = [](const char* tag, const char* a, const char* b, bool usable) {
+            QTest::newRow(tag) << QString::fromUtf8(a) << QString::fromUtf8(b) << usable;
+        };
+        row("equal dates", "15.03.2005", "15.03.2005", false);
+        row("reversed dates", "15.03.2005", "14.03.2005", false);
+        row("next day", "15.03.2005", "16.03.2005", true);
+        row("91 years apart", "01.01.1900", "02.01.1991", false);
+        row("90 years apart", "01.01.1900", "31.12.1990", true);
+        row("hire of 9 characters", "5.03.2005", "16.03.2005", false);
+        row("dismissal of 11 characters", "15.03.2005", "16.03.20050", false);
+        row("hire year later", "15.03.2006", "16.03.2005", false);
+        row("only the hire typed", "15.03.2005", "", false);
+        row("no 31 February", "01.02.2005", "31.02.2005", false);
+        row("letters for day and month", "dd.mm.2005", "16.03.2005", false);
+        row("other separators", "15/03/2005", "16-03-2005", true);
+    }
+    void scoreButton() {
+        QFETCH(QString, hire);
+        QFETCH(QString, dismiss);
+        QFETCH(bool, usable);
+        typeDates(hire, dismiss);
+        QCOMPARE(scoreUsable(), usable);
+        QCOMPARE(cmdScore->isEnabled(), usable);
+        click(cmdScore);
+        QCOMPARE(lbl->text() != totalCaption(0, 0, 0), usable);
+    }
+
+    void overtypedYearDisables() {
+        typeDates(QStringLiteral("15.03.2005"), QStringLiteral("16.03.2006"));
+        QVERIFY(scoreUsable());
+        txt1->setSelection(9, 1);
+        QTest::keyClicks(txt1, "7"); // 2005 becomes 2007 in one step
+        QCOMPARE(txt1->text(), QStringLiteral("15.03.2007"));
+        QVERIFY(!cmdScore->isEnabled());
+        QVERIFY(!cmdScore->isDefault());
+        txt1->setFocus();
+        QTest::keyClick(txt1, Qt::Key_Return);
+        QCOMPARE(lbl->text(), totalCaption(0, 0, 0));
+    }
+
+    void enterCountsInEitherBox_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("Enter in txt1") << "txt1" << int(Qt::Key_Return) << "2 0 0";
+        QTest::newRow("Enter in txt2") << "txt2" << int(Qt::Key_Return) << "2 0 0";
+        QTest::newRow("keypad Enter in txt2") << "txt2" << int(Qt::Key_Enter) << "2 0 0";
+    }
+    void enterCountsInEitherBox() {
+        QFETCH(QString, box);
+        QFETCH(int, key);
+        QFETCH(QString, total);
+        auto* b = control<kv::TextBox>(box.toLatin1().constData());
+        typeDates(QStringLiteral("15.03.2005"), QStringLiteral("16.03.2005"));
+        b->setFocus();
+        QTRY_VERIFY(b->hasFocus());
+        QTest::keyClick(b, Qt::Key(key),
+                        key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QCOMPARE(lbl->text(), totalCaption(total));
+        QCOMPARE(cmdScore->text(), QStringLiteral("Плюсануть"));
+        // Counting disabled the button: a second Enter adds nothing.
+        QTest::keyClick(b, Qt::Key(key));
+        QCOMPARE(lbl->text(), totalCaption(total));
+    }
+
+    void enterOnAFocusedButtonPressesThatButton() {
+        typeDates(QStringLiteral("15.03.2005"), QStringLiteral("16.03.2005"));
+        cmdClear->setFocus();
+        QTRY_VERIFY(cmdClear->hasFocus());
+        QTest::keyClick(cmdClear, Qt::Key_Return);
+        QVERIFY(txt1->text().isEmpty() && txt2->text().isEmpty());
+        QCOMPARE(lbl->text(), totalCaption(0, 0, 0));
+        QCOMPARE(cmdScore->text(), QStringLiteral("Считать"));
+    }
+
+    void editingADateAfterCountingAddsAnotherSpan() {
+        typeDates(QStringLiteral("01.01.2000"), QStringLiteral("20.01.2000"));
+        click(cmdScore);
+        QCOMPARE(lbl->text(), totalCaption(20, 0, 0));
+        QTest::keyClick(txt2, Qt::Key_End);
+        QTest::keyClick(txt2, Qt::Key_Backspace); // 20.01.200: not a date
+        QVERIFY(!cmdScore->isEnabled());
+        QTest::keyClicks(txt2, "0");
+        QVERIFY(scoreUsable());
+        click(cmdScore);
+        QCOMPARE(lbl->text(), totalCaption(9, 1, 0)); // 20 + 20 = 40, 31 taken off
+    }
+
+    void clearKeepsTheTotal() {
+        typeDates(QStringLiteral("01.01.2000"), QStringLiteral("20.01.2000"));
+        click(cmdScore);
+        click(cmdClear);
+        QVERIFY(txt1->text().isEmpty() && txt2->text().isEmpty());
+        QCOMPARE(lbl->text(), totalCaption(20, 0, 0));
+        QCOMPARE(cmdScore->text(), QStringLiteral("Плюсануть"));
+        QVERIFY(!cmdScore->isEnabled());
+        QVERIFY(!cmdScore->isDefault());
+    }
+
+    void newCountStartsOver_data() {
+        QTest::addColumn<bool>("boxesEmpty");
+        QTest::newRow("dates in the boxes") << false;
+        QTest::newRow("boxes already empty") << true;
+    }
+    void newCountStartsOver() {
+        QFETCH(bool, boxesEmpty);
+        typeDates(QStringLiteral("01.01.2000"), QStringLiteral("30.06.2000"));
+        click(cmdScore);
+        if (boxesEmpty) click(cmdClear);
+        click(cmdNew);
+        QCOMPARE(cmdScore->text(), QStringLiteral("Считать"));
+        QVERIFY(txt1->text().isEmpty() && txt2->text().isEmpty());
+        QCOMPARE(lbl->text(), totalCaption(0, 0, 0));
+        QVERIFY(!cmdScore->isEnabled());
+        QVERIFY(!cmdScore->isDefault());
+        // The next span starts from zero.
+        typeDates(QStringLiteral("01.01.2000"), QStringLiteral("02.01.2000"));
+        click(cmdScore);
+        QCOMPARE(lbl->text(), totalCaption(2, 0, 0));
+    }
+
+    void totalNeverWrapsAround() {
+        // Each span adds 91 years: 360 of them give 32760, the next would pass 32767.
+        for (int i = 1; i <= 361; ++i) {
+            txt1->setText(QStringLiteral("01.01.1900"));
+            txt2->setText(QStringLiteral("31.12.1990"));
+            QVERIFY(cmdScore->isEnabled());
+            click(cmdScore);
+            click(cmdClear);
+            if (i == 360) {
+                QCOMPARE(lbl->text(), totalCaption(0, 0, 32760));
+                QVERIFY(kv::MessageBox::shown().isEmpty());
+            }
+        }
+        QCOMPARE(lbl->text(), totalCaption(0, 0, 32760));
+        const QList<kv::ShownMessage> shown = kv::MessageBox::shown();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].title, QStringLiteral(" Дорвика"));
+        QVERIFY(shown[0].prompt.contains(QStringLiteral("не добавлен")));
+        // A shorter span still fits.
+        typeDates(QStringLiteral("01.01.2000"), QStringLiteral("02.01.2000"));
+        click(cmdScore);
+        QCOMPARE(lbl->text(), totalCaption(2, 0, 32760));
+    }
+};
+
+KV_TEST_MAIN(TestFrmMain)
+#include "test_frmmain.moc"

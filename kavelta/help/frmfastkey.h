@@ -1,0 +1,25 @@
+#pragma once
+// The list of hot keys. Modal; the list may be edited, but nothing reads the edits and the
+// next opening starts from the fixed list again.
+#include <QDialog>
+
+class QLabel;
+namespace kv {
+class MultiLineBox;
+}
+
+namespace kavelta::help {
+
+class frmFastKey : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmFastKey(QWidget* owner = nullptr);
+
+    QLabel* Label1 = nullptr;
+    kv::MultiLineBox* Text1 = nullptr;
+
+    // The eleven lines of the list, each ended by "\r\n".
+    static QString keyList();
+};
+
+} // namespace kavelta::help

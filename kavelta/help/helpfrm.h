@@ -1,0 +1,28 @@
+#pragma once
+// The help window: the help text in a read-only box. Modeless, so the main window stays
+// usable beside it; a click on the window's own strip below the text or a double click
+// in the text closes it. It deletes itself when closed.
+#include <QWidget>
+
+namespace kv {
+class MultiLineBox;
+}
+
+namespace kavelta::help {
+
+class HelpFrm : public QWidget {
+    Q_OBJECT
+public:
+    explicit HelpFrm(QWidget* owner = nullptr);
+
+    kv::MultiLineBox* Text1 = nullptr;
+
+    void Form_Click();
+    void Text1_DblClick();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+} // namespace kavelta::help

@@ -1,0 +1,21 @@
+#pragma once
+// Placing the help windows as designed: client areas given in twips on the screen.
+#include <QColor>
+
+class QWidget;
+
+namespace kavelta::help {
+
+// Twips to whole pixels, halves to the even number (as window sizes were always rounded).
+int twipsToPixelsEven(int twips, int twipsPerPixel);
+
+// Puts a window's client area at (left, top) on the screen with a fixed size, all in twips.
+void placeClientArea(QWidget* window, int left, int top, int width, int height);
+
+// A plain background colour for a window or label.
+void fillBackground(QWidget* w, const QColor& colour);
+
+// Resizes a label that sizes itself to its text; a word-wrapped one keeps its width.
+void autoSize(QWidget* label);
+
+} // namespace kavelta::help

@@ -1,0 +1,35 @@
+// A whole process from start to the first painted main window, for side-by-side timing
+// against an empty window of the same size, bare or with one line of text (which makes
+// Qt load the desktop's font database, as any window with text must):
+//   startup_probe kavelta | startup_probe empty | startup_probe text
+#include "common/window.h"
+#include "kavelta/window/module01.h"
+#include "kavelta/window/servicefrm.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    kv::prepareApplication(app);
+    const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray("kavelta");
+    QPointer<QWidget> shown;
+    if (mode != "kavelta") {
+        auto* w = new QMainWindow;
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        if (mode == "text")
+            w->setCentralWidget(new QLabel(QStringLiteral("Кавелта")));
+        w->resize(kv::twipsToPixelsX(9735), kv::twipsToPixelsY(10140) + 20);
+        w->show();
+        shown = w;
+    } else {
+        shown = kavelta::Module01::Main();
+    }
+    shown->repaint();
+    QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    // Quitting closes the windows, and both delete themselves on close.
+    return QApplication::exec();
+}

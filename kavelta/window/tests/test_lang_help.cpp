@@ -1,0 +1,291 @@
+#include "common/controls.h"
+#include "common/seams.h"
+#include "common/testing/kvtest.h"
+#include "common/window.h"
+#include "kavelta/help/frmabout.h"
+#include "kavelta/help/frmfastkey.h"
+#include "kavelta/help/helpfrm.h"
+#include "kavelta/help/helptext.h"
+#include "kavelta/window/servicefrm.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QTimer>
+
+using kavelta::ServiceFrm;
+using kavelta::help::frmAbout;
+using kavelta::help::frmFastKey;
+using kavelta::help::HelpFrm;
+
+namespace {
+
+void resetStore(const QMap<QString, QString>& values = {}) {
+    QFile::remove(kavelta::SettingsStore().filePath());
+    kavelta::SettingsStore s;
+    for (auto it = values.begin(); it != values.end(); ++it)
+        s.WriteSetting(it.key(), it.value());
+}
+
+// Runs `inside` with the modal window once it is up, then makes sure it closes, so that a
+// failing check never leaves the test waiting. The main window is the timer's context, so
+// a probe that never met its window dies with the test that set it.
+template <typename Dialog, typename F> void whenModal(ServiceFrm& frm, F inside) {
+    QTimer::singleShot(0, &frm, [inside] {
+        auto* d = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        if (d) inside(d);
+        if (d && d->isVisible()) d->reject();
+    });
+}
+
+int visibleHelpWindows(ServiceFrm& frm) {
+    int n = 0;
+    for (HelpFrm* h : frm.findChildren<HelpFrm*>())
+        n += h->isVisible();
+    return n;
+}
+
+} // namespace
+
+class TestLangHelp : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_data;
+
+private slots:
+    void initTestCase() {
+        QVERIFY(m_data.isValid());
+        qputenv("XDG_DATA_HOME", m_data.path().toUtf8());
+    }
+    void init() {
+        resetStore();
+        kv::Links::clear();
+    }
+
+    void f1KeepsOneHelpWindow() {
+        ServiceFrm frm;
+        frm.Load();
+        frm.show();
+        QVERIFY(QTest::qWaitForWindowActive(&frm));
+        QTest::keyClick(frm.Text1[0], Qt::Key_F1);
+        QCOMPARE(visibleHelpWindows(frm), 1);
+        auto* help = frm.findChild<HelpFrm*>();
+        QCOMPARE(help->windowTitle(), QStringLiteral("Помощь"));
+        QCOMPARE(help->Text1->text(), kavelta::help::helpText());
+        QVERIFY(help->Text1->isReadOnly());
+        QVERIFY(!QApplication::activeModalWidget()); // modeless: the main window stays usable
+        frm.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&frm));
+        QTest::keyClick(frm.Text1[0], Qt::Key_F1);
+        frm.MyContestHelp->trigger();
+        QCOMPARE(visibleHelpWindows(frm), 1);
+        QCOMPARE(frm.findChild<HelpFrm*>(), help);
+        QTest::keyClicks(frm.Text1[0], QStringLiteral("01"));
+        QCOMPARE(frm.Text1[0]->text(), QStringLiteral("01"));
+    }
+
+    void helpWindowCloses_data() {
+        QTest::addColumn<bool>("doubleClickText");
+        QTest::newRow("double click in the text") << true;
+        QTest::newRow("click on the window") << false;
+    }
+    void helpWindowCloses() {
+        QFETCH(bool, doubleClickText);
+        ServiceFrm frm;
+        frm.Load();
+        frm.show();
+        frm.MyContestHelp->trigger();
+        QPointer<HelpFrm> help = frm.findChild<HelpFrm*>();
+        QVERIFY(help);
+        QVERIFY(QTest::qWaitForWindowExposed(help));
+        if (doubleClickText)
+            QTest::mouseDClick(help->Text1->viewport(), Qt::LeftButton);
+        else // the strip below the text belongs to the window itself
+            QTest::mouseClick(help, Qt::LeftButton, {}, QPoint(10, help->height() - 1));
+        QVERIFY(!help || !help->isVisible());
+        QTRY_VERIFY(!help); // unloaded
+        frm.MyContestHelp->trigger();
+        QCOMPARE(visibleHelpWindows(frm), 1);
+    }
+
+    void hotKeyList() {
+        ServiceFrm frm;
+        frm.Load();
+        frm.show();
+        const QString expected = QStringLiteral(
+            "\"Пробел\" - вставка в поле \"Начало периода\" даты, соответствующей окончанию \r\n"
+            "предыдущего периода\r\n"
+            "\"D\", 'Ctrl\" + \"D\" - вставка текущей даты\r\n"
+            "\"Ctrl\" + \"N\" \"Alt\" + \"Н\" - новый расчет\r\n"
+            "\"Ctrl\" + \"S\" \"Alt\" + \"С\" - сохранить данные\r\n"
+            "\"Ctrl\" + \"O\" \"Alt\" + \"З\" - загрузить данные\r\n"
+            "\"Ctrl\" + \"I\" - ввод интервалов\r\n"
+            "F1 - помощь\r\n"
+            "\"Ctrl\" + \"H\" - О программе\r\n"
+            "\"Alt\" + \"П\" - печать\r\n"
+            "\"Alt\" + \"В\" - выход\r\n");
+        QString title, label, text, edited;
+        bool modal = false;
+        whenModal<frmFastKey>(frm, [&](frmFastKey* d) {
+            modal = d->isModal();
+            title = d->windowTitle();
+            label = d->Label1->text();
+            text = d->Text1->text();
+            QTest::keyClicks(d->Text1, QStringLiteral("abc"));
+            edited = d->Text1->text();
+        });
+        frm.mnuFastKey->trigger();
+        QVERIFY(modal);
+        QCOMPARE(title, QStringLiteral("Список горячих клавиш"));
+        QCOMPARE(label, QStringLiteral("Список горячих клавиш"));
+        QCOMPARE(text, expected);
+        QCOMPARE(text.count(QStringLiteral("\r\n")), 11);
+        // Latin letters after Ctrl, Cyrillic after Alt.
+        QVERIFY(text.contains(QStringLiteral("\"Ctrl\" + \"N\" \"Alt\" + \"\u041d\"")));
+        QVERIFY(edited != expected); // typing changes the box ...
+        whenModal<frmFastKey>(frm, [&](frmFastKey* d) { text = d->Text1->text(); });
+        frm.mnuFastKey->trigger();
+        QCOMPARE(text, expected); // ... and is gone at the next opening
+        QVERIFY(frm.findChildren<frmFastKey*>().isEmpty());
+    }
+
+    void aboutProductLabel_data() {
+        QTest::addColumn<QString>("tip");
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("product");
+        QTest::newRow("civil, Russian") << "1"
+                                        << "0"
+                                        << "Тевиола";
+        QTest::newRow("civil, Ukrainian") << "1"
+                                          << "1"
+                                          << "Тевиола";
+        QTest::newRow("power, Russian") << "0"
+                                        << "0"
+                                        << "Кавелта";
+        QTest::newRow("power, Ukrainian") << "0"
+                                          << "1"
+                                          << "Кавелта";
+    }
+    void aboutProductLabel() {
+        QFETCH(QString, tip);
+        QFETCH(QString, lang);
+        QFETCH(QString, product);
+        resetStore({{"TipPredpr", tip}, {"Lang", lang}});
+        ServiceFrm frm;
+        frm.Load();
+        frm.show();
+        QVERIFY(QTest::qWaitForWindowActive(&frm));
+        QString shownProduct, version;
+        whenModal<frmAbout>(frm, [&](frmAbout* d) {
+            shownProduct = d->lblProductName->text();
+            version = d->lblVersion->text();
+        });
+        QTest::keyClick(&frm, Qt::Key_H, Qt::ControlModifier);
+        QCOMPARE(shownProduct, product);
+        QCOMPARE(version, QStringLiteral("Version 2.4.4"));
+        QCOMPARE(version, QStringLiteral("Version " KV_VERSION));
+    }
+
+    void aboutWindowShapeAndTexts() {
+        ServiceFrm frm;
+        frm.Load();
+        frm.show();
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        bool pointerReset = false, frameless = false;
+        QSize size;
+        QRegion mask;
+        QMap<QString, QString> texts;
+        Qt::CursorShape linkShape = Qt::ArrowCursor;
+        whenModal<frmAbout>(frm, [&](frmAbout* d) {
+            pointerReset = !QApplication::overrideCursor();
+            frameless = d->windowFlags().testFlag(Qt::FramelessWindowHint);
+            size = d->size();
+            mask = d->mask();
+            for (auto* l : d->findChildren<kv::ClickLabel*>())
+                texts[l->objectName()] = l->text();
+            linkShape = d->Label5[0]->cursor().shape();
+        });
+        frm.MyAbout->trigger();
+        QVERIFY(pointerReset);
+        QVERIFY(frameless);
+        const int tpp = kv::twipsPerPixelX();
+        const QSize expected((6975 + tpp / 2) / tpp, (6330 + tpp / 2) / tpp);
+        if (tpp == 15) QCOMPARE(expected, QSize(465, 422));
+        QCOMPARE(size, expected);
+        QCOMPARE(mask, QRegion(0, 0, expected.width(), expected.height(), QRegion::Ellipse));
+        QVERIFY(!mask.contains(QPoint(2, 2)));
+        QVERIFY(mask.contains(QPoint(expected.width() / 2, 2)));
+        QCOMPARE(linkShape, Qt::BitmapCursor);
+        QCOMPARE(texts["Label1(0)"], QStringLiteral("Автор программы"));
+        QCOMPARE(texts["Label1(1)"], QStringLiteral("Перевод на украинский язык"));
+        QVERIFY(!texts["lblAuthor"].isEmpty());
+        QVERIFY(texts["Label5(0)"].endsWith(QStringLiteral("example.org")));
+        QVERIFY(texts["label6"].endsWith(QStringLiteral("@example.org")));
+        QCOMPARE(texts["Label2"], QStringLiteral("for Windows 95/98/NT/ME/Y2K/XP"));
+        QCOMPARE(texts["Label3(0)"], QStringLiteral("28.07.2005 г."));
+        QVERIFY(texts["Label4"].startsWith(QStringLiteral("Программа предназначена")));
+        QVERIFY(texts["Label4"].endsWith(QStringLiteral("приравненных к ним категорий.")));
+    }
+
+    void aboutClicks_data() {
+        QTest::addColumn<QString>("link"); // clicked first: opens, About stays
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("closer"); // clicked next: closes
+        QTest::newRow("web page label, version") << "Label5(0)"
+                                                 << "https://kavelta.example.org/"
+                                                 << "lblVersion";
+        QTest::newRow("picture, product") << "Image1"
+                                          << "https://kavelta.example.org/"
+                                          << "lblProductName";
+        QTest::newRow("second site, description") << "Label5(1)"
+                                                  << "https://www.example.org/"
+                                                  << "Label4";
+        QTest::newRow("mail, author") << "label6"
+                                      << "mailto:kavelta@example.org"
+                                      << "lblAuthor";
+        QTest::newRow("mail, background") << "label6"
+                                          << "mailto:kavelta@example.org"
+                                          << "";
+    }
+    void aboutClicks() {
+        QFETCH(QString, link);
+        QFETCH(QString, url);
+        QFETCH(QString, closer);
+        ServiceFrm frm;
+        frm.Load();
+        frm.show();
+        bool openAfterLink = false, openAfterCloser = true;
+        QList<QUrl> opened;
+        whenModal<frmAbout>(frm, [&](frmAbout* d) {
+            QTest::mouseClick(d->findChild<QWidget*>(link), Qt::LeftButton);
+            openAfterLink = d->isVisible();
+            opened = kv::Links::opened();
+            if (closer.isEmpty()) // the window's own background, inside the oval
+                QTest::mouseClick(d, Qt::LeftButton, {}, QPoint(20, d->height() / 2));
+            else
+                QTest::mouseClick(d->findChild<QWidget*>(closer), Qt::LeftButton);
+            openAfterCloser = d->isVisible();
+        });
+        frm.MyAbout->trigger();
+        QVERIFY(openAfterLink);
+        QCOMPARE(opened, QList<QUrl>{QUrl(url)});
+        QVERIFY(!openAfterCloser);
+        QCOMPARE(kv::Links::opened().size(), 1); // the closing click opened nothing
+    }
+
+    void helpOnlineOpensLocalPage() {
+        ServiceFrm frm;
+        frm.Load();
+        frm.HelpOnline->trigger();
+        QCOMPARE(kv::Links::opened().size(), 1);
+        const QUrl url = kv::Links::opened().first();
+        QVERIFY(url.isLocalFile());
+        QVERIFY(url.toLocalFile().startsWith(m_data.path()));
+        QFile page(url.toLocalFile());
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(page.readAll())
+                    .contains(QStringLiteral("<h2>5. Ввод периодов</h2>")));
+    }
+};
+
+KV_TEST_MAIN(TestLangHelp)
+#include "test_lang_help.moc"

@@ -1,0 +1,273 @@
+#include "common/controls.h"
+#include "common/testing/kvtest.h"
+#include "kavelta/lang/captions.h"
+#include "kavelta/window/servicefrm.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+
+using kavelta::ServiceFrm;
+using kavelta::lang::Language;
+
+namespace {
+
+void resetStore(const QMap<QString, QString>& values = {}) {
+    QFile::remove(kavelta::SettingsStore().filePath());
+    kavelta::SettingsStore s;
+    for (auto it = values.begin(); it != values.end(); ++it)
+        s.WriteSetting(it.key(), it.value());
+}
+
+QString stored(const char* key) {
+    return kavelta::SettingsStore().ReadSetting(QLatin1String(key));
+}
+
+// What the window shows for one element of the caption table, found independently of the
+// window's own lookup: title, menu item, label, button, text box or tooltip.
+QString shown(ServiceFrm& frm, const QString& element) {
+    if (element == u"ServiceFrm") return frm.windowTitle();
+    if (element.endsWith(QStringLiteral(".ToolTip")))
+        return frm.findChild<QWidget*>(element.chopped(8))->toolTip();
+    for (QAction* a : frm.menuBar()->findChildren<QAction*>(element))
+        return a->text();
+    if (auto* l = frm.findChild<QLabel*>(element)) return l->text();
+    if (auto* b = frm.findChild<QPushButton*>(element)) return b->text();
+    if (auto* t = frm.findChild<kv::MultiLineBox*>(element)) return t->text();
+    return QStringLiteral("<missing %1>").arg(element);
+}
+
+// Every element of the table, grid rows expanded: (element, Russian, Ukrainian).
+QList<std::tuple<QString, QString, QString>> expandedCaptions() {
+    QList<std::tuple<QString, QString, QString>> all;
+    for (const auto& c : kavelta::lang::captions()) {
+        const QString element = QString::fromLatin1(c.element);
+        const QString ru = c.text(Language::Russian), uk = c.text(Language::Ukrainian);
+        if (element.contains(QStringLiteral("(i)"))) {
+            for (int i = 0; i < kavelta::kRows; ++i)
+                all.append(
+                    {QString(element).replace(QStringLiteral("(i)"), QStringLiteral("(%1)").arg(i)),
+                     ru, uk});
+        } else {
+            all.append({element, ru, uk});
+        }
+    }
+    return all;
+}
+
+// Captions that no language switch touches, with what they show.
+QMap<QString, QString> untouched(ServiceFrm& frm) {
+    QMap<QString, QString> m;
+    for (const char* name : {"Lang", "Russian", "Ukraine", "TekData", "mnuFastKey", "monit640"})
+        m[QLatin1String(name)] = shown(frm, QLatin1String(name));
+    m[QStringLiteral("Command3")] = frm.Command3->text();
+    for (int i = 0; i < kavelta::kRows; ++i)
+        m[QStringLiteral("Label8(%1)").arg(i)] = frm.Label8[size_t(i)]->text();
+    return m;
+}
+
+} // namespace
+
+class TestLangLanguage : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { resetStore(); }
+
+    void everyCaptionSwitchesBothWays() {
+        ServiceFrm frm;
+        frm.Load();
+        const auto keep = untouched(frm);
+        const auto all = expandedCaptions();
+        for (Language lang : {Language::Ukrainian, Language::Russian, Language::Ukrainian}) {
+            if (lang == Language::Russian)
+                frm.Russian->trigger(); // through the menu, as the user chooses it
+            else
+                frm.Ukraine->trigger();
+            for (const auto& [element, ru, uk] : all)
+                QCOMPARE(shown(frm, element), lang == Language::Russian ? ru : uk);
+            QCOMPARE(untouched(frm), keep);
+            QCOMPARE(frm.Russian->isChecked(), lang == Language::Russian);
+            QCOMPARE(frm.Ukraine->isChecked(), lang == Language::Ukrainian);
+            QCOMPARE(stored("Lang"),
+                     lang == Language::Russian ? QStringLiteral("0") : QStringLiteral("1"));
+        }
+    }
+
+    void hiddenMonitorMenuGetsCaptions() {
+        ServiceFrm frm;
+        frm.Load();
+        frm.Ukraine_Click();
+        QCOMPARE(frm.Monit->title(), QStringLiteral("Мон\u0069тор"));
+        QCOMPARE(frm.Monit600->text(), QStringLiteral("Другое"));
+        QVERIFY(!frm.Monit->menuAction()->isVisible());
+        frm.Russian_Click();
+        QCOMPARE(frm.Monit->title(), QStringLiteral("Разрешение монитора"));
+    }
+
+    void columnHeadings_data() {
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<QString>("razmer");
+        QTest::addColumn<QString>("ru1");
+        QTest::addColumn<QString>("ru2");
+        QTest::addColumn<QString>("uk1");
+        QTest::addColumn<QString>("uk2");
+        const QString fr1 = QStringLiteral("Начало периода"), fr2 = QStringLiteral("Конец периода");
+        const QString sr1 = QStringLiteral("Нач. пер."), sr2 = QStringLiteral("Кон. пер.");
+        const QString fu1 = QStringLiteral("Початок пер\u0069оду"),
+                      fu2 = QStringLiteral("К\u0069нець пер\u0069оду");
+        const QString su1 = QStringLiteral("Поч. пер."), su2 = QStringLiteral("К\u0069н. пер.");
+        QTest::newRow("absent") << false << QString() << sr1 << sr2 << fu1 << fu2;
+        QTest::newRow("1") << true << "1" << fr1 << fr2 << fu1 << fu2;
+        QTest::newRow("0") << true << "0" << sr1 << sr2 << su1 << su2;
+        QTest::newRow("2") << true << "2" << sr1 << sr2 << fu1 << fu2;
+        QTest::newRow("empty") << true << "" << sr1 << sr2 << fu1 << fu2;
+        QTest::newRow("not a number") << true << "да" << sr1 << sr2 << fu1 << fu2;
+    }
+    void columnHeadings() {
+        QFETCH(bool, present);
+        QFETCH(QString, razmer);
+        QFETCH(QString, ru1);
+        QFETCH(QString, ru2);
+        QFETCH(QString, uk1);
+        QFETCH(QString, uk2);
+        if (present) resetStore({{"RazmerXY", razmer}});
+        ServiceFrm frm;
+        frm.Load();
+        // Before any switch the designed full Russian headings show.
+        QCOMPARE(frm.Label1->text(), QStringLiteral("Начало периода"));
+        frm.Ukraine_Click();
+        QCOMPARE(frm.Label1->text(), uk1);
+        QCOMPARE(frm.Label2->text(), uk2);
+        frm.Russian_Click();
+        QCOMPARE(frm.Label1->text(), ru1);
+        QCOMPARE(frm.Label2->text(), ru2);
+        // The rest of the switch goes on whatever the heading style.
+        QCOMPARE(stored("Lang"), QStringLiteral("0"));
+        QCOMPARE(frm.Label3->text(), QStringLiteral("Коэфф."));
+    }
+
+    void headingStyleIsReadAtEverySwitch() {
+        ServiceFrm frm;
+        frm.Load();
+        frm.Russian_Click();
+        QCOMPARE(frm.Label1->text(), QStringLiteral("Нач. пер."));
+        frm.settings().WriteSetting(QStringLiteral("RazmerXY"), QStringLiteral("1"));
+        frm.Russian_Click();
+        QCOMPARE(frm.Label1->text(), QStringLiteral("Начало периода"));
+        frm.settings().WriteSetting(QStringLiteral("razmerxy"), QStringLiteral("0"));
+        frm.Ukraine_Click();
+        QCOMPARE(frm.Label1->text(), QStringLiteral("Поч. пер."));
+    }
+
+    void headingLabelsSizeToTheirText() {
+        ServiceFrm frm;
+        frm.Load();
+        frm.Russian_Click();
+        const int shortWidth = frm.Label1->width();
+        frm.Ukraine_Click();
+        QVERIFY(frm.Label1->width() > shortWidth);
+        QCOMPARE(frm.Label1->width(), frm.Label1->sizeHint().width());
+    }
+
+    void totalsClearedGridAndNetKept() {
+        ServiceFrm frm;
+        frm.Load();
+        frm.Text1[0]->setText(QStringLiteral("01.01.2000"));
+        frm.Text2[0]->setText(QStringLiteral("01.01.2005"));
+        frm.Text6->setText(QStringLiteral("Петров\r\nПётр"));
+        frm.Text7->setText(QStringLiteral("05 лет 00 \r\nмесяцев 00 \r\nдней\r\n"));
+        frm.Text8->setText(QStringLiteral("05-00-00"));
+        frm.Text9->setText(QStringLiteral("0 лет 0 месяцев 0 дней"));
+        const QString row0 = frm.Text1[0]->text() + frm.Text2[0]->text() + frm.Text3[0]->text() +
+                             frm.Text4[0]->text() + frm.Text5[0]->text();
+        for (auto click : {&ServiceFrm::Ukraine_Click, &ServiceFrm::Russian_Click}) {
+            (frm.*click)();
+            QCOMPARE(frm.Text7->text(), QStringLiteral("00-00-00"));
+            QCOMPARE(frm.Text8->text(), QStringLiteral("00-00-00"));
+            QCOMPARE(frm.Text9->text(), QStringLiteral("0 лет 0 месяцев 0 дней"));
+            QCOMPARE(frm.Text1[0]->text() + frm.Text2[0]->text() + frm.Text3[0]->text() +
+                         frm.Text4[0]->text() + frm.Text5[0]->text(),
+                     row0);
+            QCOMPARE(frm.Text6->text(), QStringLiteral("Петров\r\nПётр"));
+        }
+    }
+
+    void civilWordingReplacedBySwitch_data() {
+        QTest::addColumn<bool>("ukrainian");
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<QString>("calendar");
+        QTest::addColumn<QString>("preferential");
+        QTest::newRow("Russian") << false << "Итого выслуга лет -"
+                                 << "календарная"
+                                 << "льготная";
+        QTest::newRow("Ukrainian") << true << QStringLiteral("Всього вислуга рок\u0069в -")
+                                   << "Календарна" << QStringLiteral("П\u0069льгова");
+    }
+    void civilWordingReplacedBySwitch() {
+        QFETCH(bool, ukrainian);
+        QFETCH(QString, panel);
+        QFETCH(QString, calendar);
+        QFETCH(QString, preferential);
+        ServiceFrm frm;
+        frm.Load(); // empty store: civil enterprise
+        QCOMPARE(frm.windowTitle(), QStringLiteral("Тевиола"));
+        ukrainian ? frm.Ukraine_Click() : frm.Russian_Click();
+        QCOMPARE(frm.windowTitle(), QStringLiteral("Кавелта"));
+        QCOMPARE(frm.Label6[0]->text(), panel);
+        QCOMPARE(frm.Label9[0]->text(), calendar);
+        QCOMPARE(frm.Label9[1]->text(), preferential);
+        // The enterprise type itself is untouched, and choosing it again restores its wording.
+        QVERIFY(frm.gragd->isChecked());
+        QCOMPARE(frm.TipPredpr, kavelta::Enterprise::Civil);
+        frm.gragd_Click();
+        QCOMPARE(frm.windowTitle(), QStringLiteral("Тевиола"));
+        QCOMPARE(frm.Label6[0]->text(), QStringLiteral("Итого стаж работы -"));
+    }
+
+    void storedLanguageComesBackAtStart_data() {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<bool>("ukrainian");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("storedAfter");
+        QTest::newRow("Ukrainian") << "1" << true << "Кавелта"
+                                   << "1";
+        QTest::newRow("Russian") << "0" << false << "Кавелта"
+                                 << "0";
+        // Neither procedure runs: the designed texts and the civil title stay.
+        QTest::newRow("other value") << "2" << false << "Тевиола"
+                                     << "2";
+    }
+    void storedLanguageComesBackAtStart() {
+        QFETCH(QString, lang);
+        QFETCH(bool, ukrainian);
+        QFETCH(QString, title);
+        QFETCH(QString, storedAfter);
+        resetStore({{"Lang", lang}});
+        ServiceFrm frm;
+        frm.Load();
+        QCOMPARE(frm.Ukraine->isChecked(), ukrainian);
+        QCOMPARE(frm.Russian->isChecked(), !ukrainian);
+        QCOMPARE(frm.windowTitle(), title);
+        QCOMPARE(frm.Command1->text(),
+                 ukrainian ? QStringLiteral("Вставити рядок") : QStringLiteral("Вставить строку"));
+        QCOMPARE(stored("Lang"), storedAfter);
+    }
+
+    void switchThenRestart() {
+        {
+            ServiceFrm frm;
+            frm.Load();
+            frm.Ukraine->trigger();
+        }
+        ServiceFrm again;
+        again.Load();
+        QVERIFY(again.Ukraine->isChecked());
+        QCOMPARE(again.Label5[29]->text(), QStringLiteral("Прим\u0069тка"));
+        QCOMPARE(again.Text4[0]->toolTip(), QStringLiteral("П\u0456льговий"));
+    }
+};
+
+KV_TEST_MAIN(TestLangLanguage)
+#include "test_lang_language.moc"

@@ -1,0 +1,154 @@
+#include "common/controls.h"
+#include "common/testing/kvtest.h"
+#include "kavelta/window/servicefrm.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+
+using kavelta::Enterprise;
+using kavelta::ServiceFrm;
+
+namespace {
+
+void resetStore(const QMap<QString, QString>& values = {}) {
+    QFile::remove(kavelta::SettingsStore().filePath());
+    kavelta::SettingsStore s;
+    for (auto it = values.begin(); it != values.end(); ++it)
+        s.WriteSetting(it.key(), it.value());
+}
+
+QString stored(const QString& key) {
+    return kavelta::SettingsStore().ReadSetting(key);
+}
+
+} // namespace
+
+class TestLangSettings : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { resetStore(); }
+
+    void enterpriseType_data() {
+        QTest::addColumn<bool>("power");
+        QTest::addColumn<bool>("ukrainian");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<QString>("calendar");
+        QTest::addColumn<QString>("preferential");
+        QTest::addColumn<QString>("storedTip");
+        const QString civ[] = {"Тевиола", "Итого стаж работы -", "календарный", "льготный"};
+        const QString pow[] = {"Кавелта", "Итого выслуга лет -", "календарная", "льготная"};
+        QTest::newRow("civil, Russian")
+            << false << false << civ[0] << civ[1] << civ[2] << civ[3] << "1";
+        QTest::newRow("power, Russian")
+            << true << false << pow[0] << pow[1] << pow[2] << pow[3] << "0";
+        // The enterprise wording exists in Russian only and is set whatever the language.
+        QTest::newRow("civil, Ukrainian")
+            << false << true << civ[0] << civ[1] << civ[2] << civ[3] << "1";
+        QTest::newRow("power, Ukrainian")
+            << true << true << pow[0] << pow[1] << pow[2] << pow[3] << "0";
+    }
+    void enterpriseType() {
+        QFETCH(bool, power);
+        QFETCH(bool, ukrainian);
+        QFETCH(QString, title);
+        QFETCH(QString, panel);
+        QFETCH(QString, calendar);
+        QFETCH(QString, preferential);
+        QFETCH(QString, storedTip);
+        // Start from the other type, so that the click has something to change.
+        resetStore({{"TipPredpr", power ? "1" : "0"}, {"Lang", ukrainian ? "1" : "0"}});
+        ServiceFrm frm;
+        frm.Load();
+        // After a save or load the title shows the file's path; the type's caption replaces it.
+        frm.setWindowTitle(QStringLiteral("/home/user/Петров.kav"));
+        QAction* item = power ? frm.Sila : frm.gragd;
+        for (int twice = 0; twice < 2; ++twice) { // choosing the checked item repeats the steps
+            item->trigger();
+            QCOMPARE(frm.Sila->isChecked(), power);
+            QCOMPARE(frm.gragd->isChecked(), !power);
+            QCOMPARE(frm.TipPredpr, power ? Enterprise::Power : Enterprise::Civil);
+            QCOMPARE(frm.windowTitle(), title);
+            QCOMPARE(frm.Label6[0]->text(), panel);
+            QCOMPARE(frm.Label9[0]->text(), calendar);
+            QCOMPARE(frm.Label9[1]->text(), preferential);
+            QCOMPARE(stored(QStringLiteral("TipPredpr")), storedTip);
+        }
+        QCOMPARE(frm.Ukraine->isChecked(), ukrainian); // the language stays
+    }
+
+    void optionToggles_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("initial");
+        QTest::newRow("kof05 from unchecked") << "kof05"
+                                              << "kof05"
+                                              << "0";
+        QTest::newRow("kof05 from checked") << "kof05"
+                                            << "kof05"
+                                            << "1";
+        QTest::newRow("dayout from checked") << "dayout"
+                                             << "dayout"
+                                             << "1";
+        QTest::newRow("dayout from unchecked") << "dayout"
+                                               << "Dayout"
+                                               << "0";
+    }
+    void optionToggles() {
+        QFETCH(QString, name);
+        QFETCH(QString, key);
+        QFETCH(QString, initial);
+        resetStore({{key, initial}});
+        ServiceFrm frm;
+        frm.Load();
+        QAction* item = frm.findChild<QAction*>(name);
+        QVERIFY(item);
+        const bool was = initial == u"1";
+        QCOMPARE(item->isChecked(), was);
+        item->trigger();
+        QCOMPARE(item->isChecked(), !was);
+        QCOMPARE(stored(name), was ? QStringLiteral("0") : QStringLiteral("1"));
+        QCOMPARE(stored(key), stored(name)); // keys ignore letter case
+        item->trigger();
+        QCOMPARE(item->isChecked(), was);
+        QCOMPARE(stored(name), initial);
+    }
+
+    // None of the option items recalculates: lengths already shown stay until rows are
+    // evaluated again.
+    void optionsLeaveShownLengths() {
+        ServiceFrm frm;
+        frm.Load();
+        frm.Text4[0]->setText(QStringLiteral("02-11-00"));
+        frm.Text5[0]->setText(QStringLiteral("05-10-00"));
+        frm.Text8->setText(QStringLiteral("02-11-00"));
+        frm.Text9->setText(QStringLiteral("-2 лет"));
+        for (QAction* item : {frm.kof05, frm.dayout, frm.Sila, frm.gragd}) {
+            item->trigger();
+            QCOMPARE(frm.Text4[0]->text(), QStringLiteral("02-11-00"));
+            QCOMPARE(frm.Text5[0]->text(), QStringLiteral("05-10-00"));
+            QCOMPARE(frm.Text8->text(), QStringLiteral("02-11-00"));
+            QCOMPARE(frm.Text9->text(), QStringLiteral("-2 лет"));
+        }
+    }
+
+    void choicesSurviveRestart() {
+        {
+            ServiceFrm frm;
+            frm.Load();
+            frm.Sila->trigger();
+            frm.kof05->trigger();
+            frm.dayout->trigger();
+        }
+        ServiceFrm again;
+        again.Load();
+        QVERIFY(again.Sila->isChecked());
+        QCOMPARE(again.windowTitle(), QStringLiteral("Кавелта"));
+        QVERIFY(again.kof05->isChecked());
+        QVERIFY(!again.dayout->isChecked());
+    }
+};
+
+KV_TEST_MAIN(TestLangSettings)
+#include "test_lang_settings.moc"

@@ -1,0 +1,184 @@
+#include "form1.h"
+
+#include "about.h"
+#include "interval.h"
+#include "pictures.h"
+
+#include "common/controls.h"
+#include "common/seams.h"
+#include "common/window.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+namespace sek {
+
+namespace {
+
+struct Place {
+    const char* name;
+    int left, top, width, height;
+    const char* text;
+};
+
+// The column heads over the fields and the heads of the two rows.
+const Place kHeads[] = {
+    {"Label2", 525, 60, 150, 195, "д"},
+    {"Label3", 810, 60, 150, 195, "м"},
+    {"Label4", 1215, 60, 150, 195, "г"},
+    {"Label5", 1665, 60, 150, 195, "ч"},
+    {"Label6", 1965, 60, 150, 195, "м"},
+    {"Label7", 2265, 60, 150, 195, "с"},
+    {"Label1(0)", 150, 375, 255, 210, "От"},
+    {"Label1(1)", 120, 735, 255, 210, "До"},
+    {"Label9", 2175, 1110, 615, 225, "секунд"},
+    {"Label10", 2175, 1380, 750, 210, "мин : сек"},
+    {"Label11", 2175, 1650, 1305, 225, "часов : мин : сек"},
+    {"Label12", 2175, 1920, 1635, 225, "дней : час : мин : сек"},
+};
+
+// Left and width of the fields of one moment, day to second; the second moment repeats them.
+const int kFieldLeft[6] = {420, 720, 1020, 1560, 1860, 2160};
+const int kFieldWidth[6] = {315, 315, 465, 315, 315, 315};
+const int kFieldTop[2] = {300, 660};
+const int kFieldHeight = 285;
+
+const int kOutputTop[4] = {1065, 1335, 1605, 1875};
+
+QString u8(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+} // namespace
+
+Form1::Form1(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Вычислитель v.2.0"));
+    setWindowIcon(calculatorIcon());
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(kv::twipsToPixelsX(3990), kv::twipsToPixelsY(2295));
+    build();
+    load();
+    if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+}
+
+Form1::~Form1() = default;
+
+void Form1::build() {
+    for (const Place& p : kHeads) {
+        auto* label = new QLabel(u8(p.text), this);
+        label->setObjectName(u8(p.name));
+        kv::placeTwips(label, p.left, p.top, p.width, p.height);
+    }
+    buildFields();
+
+    m_command2 = new QPushButton(QStringLiteral("Помощь"), this);
+    m_command2->setObjectName(QStringLiteral("Command2"));
+    kv::placeTwips(m_command2, 2625, 300, 1215, 285);
+    m_command1 = new QPushButton(QStringLiteral("Вычислить"), this);
+    m_command1->setObjectName(QStringLiteral("Command1"));
+    kv::placeTwips(m_command1, 2625, 660, 1215, 285);
+    for (QPushButton* b : {m_command1, m_command2}) {
+        // Enter presses the focused button, as Space does.
+        b->setAutoDefault(true);
+    }
+    connect(m_command1, &QPushButton::clicked, this, &Form1::calculate);
+    connect(m_command2, &QPushButton::clicked, this, &Form1::showAbout);
+
+    for (int i = 1; i < 12; ++i)
+        setTabOrder(text1(i), text1(i + 1));
+    setTabOrder(text1(12), m_command1);
+    setTabOrder(m_command1, m_command2);
+
+    buildOutputs();
+    buildPicture();
+}
+
+void Form1::buildFields() {
+    m_focus = new kv::FocusEvents(this);
+    for (int field = 1; field <= 12; ++field) {
+        const int column = (field - 1) % 6;
+        auto* box = new kv::TextBox(this);
+        box->setObjectName(QStringLiteral("Text1(%1)").arg(field));
+        kv::placeTwips(box, kFieldLeft[column], kFieldTop[(field - 1) / 6], kFieldWidth[column],
+                       kFieldHeight);
+        box->setLimit(fullLength(field));
+        box->setAlignment(Qt::AlignCenter);
+        // The fields are narrow: two digits must show in full.
+        box->setTextMargins(0, 0, 0, 0);
+        box->setContentsMargins(0, 0, 0, 0);
+        m_text1[field - 1] = box;
+        setFieldBackground(field, true);
+        box->installEventFilter(this);
+        connect(box, &kv::TextBox::change, this, [this, field] { fieldChanged(field); });
+        m_focus->onGot(box, [this, field] { fieldGotFocus(field); });
+    }
+}
+
+void Form1::buildOutputs() {
+    for (int i = 0; i < 4; ++i) {
+        auto* label = new QLabel(this);
+        label->setObjectName(QStringLiteral("Label8(%1)").arg(i));
+        kv::placeTwips(label, 420, kOutputTop[i], 1695, 270);
+        label->setFont(kv::classicFont(QStringLiteral("Courier New"), 8.25));
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        label->setFrameShape(QFrame::Box);
+        label->setLineWidth(1);
+        label->setAutoFillBackground(true);
+        QPalette pal = label->palette();
+        pal.setColor(QPalette::Window, Qt::white);
+        pal.setColor(QPalette::WindowText, Qt::black);
+        label->setPalette(pal);
+        m_label8[i] = label;
+    }
+}
+
+void Form1::load() {
+    // Setting the texts below must not run the fields' checks.
+    m_eventsOn = false;
+    m_curField = 1;
+    const QDateTime now = kv::Clock::now();
+    const QDate today = now.date();
+    const QTime time = now.time();
+    m_fieldValue = {7,
+                    8,
+                    1966,
+                    12,
+                    10,
+                    0,
+                    today.day(),
+                    today.month(),
+                    today.year(),
+                    time.hour(),
+                    time.minute(),
+                    time.second()};
+    for (int field = 1; field <= 12; ++field) {
+        const std::int32_t v = m_fieldValue[field - 1];
+        text1(field)->setText(takesTwoDigitForm(field) ? twoDigitForm(v) : plainText(v));
+    }
+    m_eventsOn = true;
+    text1(1)->setFocus(Qt::OtherFocusReason);
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
+        for (int field = 1; field <= 12; ++field) {
+            if (watched != text1(field)) continue;
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (type == QEvent::KeyPress)
+                keyPressed(key->text());
+            else if (!key->isAutoRepeat()) // a held key is released once
+                keyReleased(key->key());
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace sek

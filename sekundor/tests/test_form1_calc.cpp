@@ -1,0 +1,167 @@
+#include "formdriver.h"
+#include "spancases.h"
+
+#include "sekundor/author.h"
+
+#include "common/testing/kvtest.h"
+#include "common/window.h"
+
+using sektest::FormDriver;
+
+namespace {
+
+const QString kInvalidDate = QStringLiteral("   Введённая дата некорректна     ");
+const QString kTooLarge = QStringLiteral("   Слишком большая разница в датах     ");
+// Start-up: 07.08.1966 12:10:00 to the fixed clock, 27.07.2004 13:10:15.
+const QStringList kStartUpOutputs = {"1198285215", "19971420:15", "332857:00:15", "13869:01:00:15"};
+
+QStringList prompts() {
+    QStringList out;
+    for (const kv::ShownMessage& m : kv::MessageBox::shown())
+        out << m.prompt;
+    return out;
+}
+
+} // namespace
+
+class TestForm1Calc : public QObject {
+    Q_OBJECT
+private slots:
+    // Every case typed key by key from field 1, which walks the focus to the button, and
+    // calculated by Enter there. A calculation that stops keeps the outputs of the last one.
+    void spans_data() { sektest::addSpanRows(); }
+    void spans() {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QStringList, outputs);
+        QFETCH(QString, stop);
+        FormDriver d;
+        QVERIFY(d.ok);
+        d.click(d.button("Command1"));
+        QCOMPARE(d.outputs(), kStartUpOutputs);
+
+        d.click(d.field(1));
+        FormDriver::type((sektest::fieldsOf(from) + sektest::fieldsOf(to)).join(QString()));
+        QCOMPARE(FormDriver::focusName(), QStringLiteral("Command1"));
+        FormDriver::type(QStringLiteral("{Enter}"));
+
+        QCOMPARE(d.pinkFields(), QList<int>());
+        if (stop.isEmpty()) {
+            QCOMPARE(d.outputs(), outputs);
+            QCOMPARE(prompts(), QStringList());
+            return;
+        }
+        QCOMPARE(d.outputs(), kStartUpOutputs);
+        QCOMPARE(prompts(), QStringList({stop == "overflow" ? kTooLarge : kInvalidDate}));
+        const kv::ShownMessage shown = kv::MessageBox::shown().first();
+        QCOMPARE(shown.title, sek::author::name());
+        QCOMPARE(shown.style, 0); // OK only, no icon
+    }
+
+    void spaceAndMouseCalculateToo() {
+        FormDriver d;
+        QVERIFY(d.ok);
+        QVERIFY(kv::moveFocus(d.button("Command1")));
+        FormDriver::type(QStringLiteral("{Space}"));
+        QCOMPARE(d.outputs(), kStartUpOutputs);
+        // Month, minute and second already in two-digit form: setting the same text is no
+        // change, so nothing passes the focus on from field 1.
+        QCOMPARE(FormDriver::focusName(), QStringLiteral("Command1"));
+        QCOMPARE(d.form->curField(), 1);
+        for (int i = 0; i < 4; ++i)
+            d.output(i)->clear();
+        d.click(d.button("Command1"));
+        QCOMPARE(d.outputs(), kStartUpOutputs);
+    }
+
+    // Month, minute and second come back in two-digit form; day, year and hour as typed.
+    // Each rewrite is a change of its field, so a full valid one passes the focus on.
+    void twoDigitRewriteMovesTheFocus() {
+        FormDriver d;
+        QVERIFY(d.ok);
+        const QList<QPair<int, const char*>> typed = {{2, "7"}, {5, "5"}, {6, "0"}, {4, "5"}};
+        for (const auto& [field, text] : typed) {
+            d.click(d.field(field));
+            FormDriver::type(QString::fromLatin1(text));
+        }
+        QCOMPARE(d.texts(1, 6), QStringList({"7", "7", "1966", "5", "5", "0"}));
+        QCOMPARE(d.form->curField(), 4);
+        d.click(d.button("Command1"));
+        QCOMPARE(d.texts(1, 6), QStringList({"7", "07", "1966", "5", "05", "00"}));
+        // From field 4 the rewrites of fields 2, 5 and 6 walk the focus on three times.
+        QCOMPARE(FormDriver::focusName(), QStringLiteral("Text1(7)"));
+        QCOMPARE(d.outputs(),
+                 QStringList({"1200989115", "20016485:15", "333608:05:15", "13900:08:05:15"}));
+    }
+
+    void rewriteFromTheButtonStaysOnIt() {
+        FormDriver d;
+        QVERIFY(d.ok);
+        d.click(d.field(12));
+        FormDriver::type(QStringLiteral("7{Enter}"));
+        QCOMPARE(FormDriver::focusName(), QStringLiteral("Command1"));
+        FormDriver::type(QStringLiteral("{Enter}"));
+        QCOMPARE(d.field(12)->text(), QStringLiteral("07"));
+        QCOMPARE(FormDriver::focusName(), QStringLiteral("Command1"));
+        QCOMPARE(d.output(0)->text(), QStringLiteral("1198285207"));
+    }
+
+    // An out-of-range field stops the calculation with its pink colour alone.
+    void outOfRangeStopsSilently_data() {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("day 32") << 7 << "32";
+        QTest::newRow("month 13") << 2 << "13";
+        QTest::newRow("hour 24") << 10 << "24";
+        QTest::newRow("empty month") << 8 << "{Del}";
+        QTest::newRow("minute 60") << 11 << "60";
+    }
+    void outOfRangeStopsSilently() {
+        QFETCH(int, field);
+        QFETCH(QString, text);
+        FormDriver d;
+        QVERIFY(d.ok);
+        d.click(d.button("Command1"));
+        d.click(d.field(field));
+        FormDriver::type(text);
+        QCOMPARE(d.pinkFields(), QList<int>({field}));
+        d.click(d.button("Command1"));
+        QCOMPARE(d.pinkFields(), QList<int>({field}));
+        QCOMPARE(d.outputs(), kStartUpOutputs);
+        QCOMPARE(prompts(), QStringList());
+    }
+
+    void pinkFieldHidesAnImpossibleDate() {
+        FormDriver d;
+        QVERIFY(d.ok);
+        FormDriver::type(QStringLiteral("31042004"));
+        FormDriver::type(QStringLiteral("24"));
+        QCOMPARE(d.texts(1, 4), QStringList({"31", "04", "2004", "24"}));
+        d.click(d.button("Command1"));
+        QCOMPARE(d.pinkFields(), QList<int>({4}));
+        QCOMPARE(prompts(), QStringList());
+        QCOMPARE(d.outputs(), QStringList({"", "", "", ""}));
+    }
+
+    // The message comes when field 9 is read: fields before it are rewritten already, those
+    // after it are not, and the colours stay as they were.
+    void yearTooLargeForAWholeNumber() {
+        FormDriver d;
+        QVERIFY(d.ok);
+        d.click(d.field(8));
+        FormDriver::type(QStringLiteral("3"));
+        d.click(d.field(11));
+        FormDriver::type(QStringLiteral("5"));
+        d.click(d.field(9));
+        FormDriver::type(QStringLiteral("1e10"));
+        QVERIFY(d.pink(9));
+        d.click(d.button("Command1"));
+        QCOMPARE(prompts(), QStringList({kTooLarge}));
+        QCOMPARE(d.texts(8, 11), QStringList({"03", "1e10", "13", "5"}));
+        QCOMPARE(d.pinkFields(), QList<int>({9}));
+        QCOMPARE(d.outputs(), QStringList({"", "", "", ""}));
+    }
+};
+
+KV_TEST_MAIN(TestForm1Calc)
+#include "test_form1_calc.moc"
