@@ -135,12 +135,36 @@ Span studyCap(const Span& preferential, const Decimal& k, bool capOn) {
     return preferential;
 }
 
+namespace {
+
+int digitAt(QStringView t, qsizetype i) {
+    const char16_t c = t[i].unicode();
+    return c >= u'0' && c <= u'9' ? int(c - u'0') : -1;
+}
+
+} // namespace
+
 void SpanSum::add(QStringView rowText) {
     if (rowText.isEmpty()) return;
+    if (rowText.size() == 8 && rowText[2] == u'-') {
+        const int d[6] = {digitAt(rowText, 0), digitAt(rowText, 1), digitAt(rowText, 3),
+                          digitAt(rowText, 4), digitAt(rowText, 6), digitAt(rowText, 7)};
+        if (d[0] >= 0 && d[1] >= 0 && d[2] >= 0 && d[3] >= 0 && d[4] >= 0 && d[5] >= 0) {
+            m_years += d[0] * 10 + d[1];
+            m_months += d[2] * 10 + d[3];
+            m_days += d[4] * 10 + d[5];
+            return;
+        }
+    }
     const Span s = ReadRowSpan(rowText);
-    sum.years += s.years;
-    sum.months += s.months;
-    sum.days += s.days;
+    m_other.years += s.years;
+    m_other.months += s.months;
+    m_other.days += s.days;
+}
+
+Span SpanSum::sum() const {
+    return {m_other.years + Decimal(m_years, 0), m_other.months + Decimal(m_months, 0),
+            m_other.days + Decimal(m_days, 0)};
 }
 
 Span netSpan(const Span& calendar, const Span& preferential) {

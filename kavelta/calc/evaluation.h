@@ -5,6 +5,7 @@
 #include "daycount.h"
 
 #include <QStringView>
+#include <cstdint>
 
 namespace kavelta {
 
@@ -31,10 +32,17 @@ inline constexpr int kStudyCapDays = 900;
 Span studyCap(const Span& preferential, const Decimal& k, bool capOn);
 
 // Adds row lengths part by part as the totals do, before carrying.
-struct SpanSum {
-    Span sum;
+class SpanSum {
+public:
     void add(QStringView rowText);
-    Span carried() const { return NormalizeSpan(sum); }
+    Span sum() const;
+    Span carried() const { return NormalizeSpan(sum()); }
+
+private:
+    // Texts in the grid's own form ("05-03-12") add up as plain integers; the totals read
+    // all 30 rows at every step.
+    std::int64_t m_years = 0, m_months = 0, m_days = 0;
+    Span m_other;
 };
 
 // The net preferential service: preferential less calendar, as a day count split up again

@@ -186,6 +186,8 @@ private slots:
             << QStringList{"", "01-06-00", ""} << "01 лет           06 месяцев  00 дней";
         QTest::newRow("120 years counts whole")
             << QStringList{"120-00-00", "01-00-00"} << "121 лет           00 месяцев  00 дней";
+        QTest::newRow("odd characters") << QStringList{"05-03-1x", "01-01-01", "1.5-00-00"}
+                                        << "7.5 лет           04 месяцев  02 дней";
         QTest::newRow("negative row")
             << QStringList{"05-00-00", "-1-11-25"} << "04 лет           11 месяцев  25 дней";
     }
