@@ -44,9 +44,14 @@ constexpr Words kNetWords[] = {
     {u" рокiв            ", u" мiсяцiв  ", u" днів"},
 };
 
+// Built in one buffer: the totals are formatted several times per row evaluated.
 QString spanText(const Span& s, const Words& w, QString (*number)(const Decimal&)) {
-    return number(s.years) + QString::fromUtf16(w.years) + number(s.months) +
-           QString::fromUtf16(w.months) + number(s.days) + QString::fromUtf16(w.days);
+    QString out;
+    out.reserve(48);
+    out.append(number(s.years)).append(QStringView(w.years));
+    out.append(number(s.months)).append(QStringView(w.months));
+    out.append(number(s.days)).append(QStringView(w.days));
+    return out;
 }
 
 } // namespace

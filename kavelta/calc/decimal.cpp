@@ -179,6 +179,11 @@ Decimal Decimal::floorDiv(int divisor) const {
 
 QString Decimal::text() const {
     if (m_mantissa == 0) return QStringLiteral("0");
+    std::int64_t whole = 0;
+    if (m_exponent >= 0 && m_exponent <= kMaxDigits &&
+        !__builtin_mul_overflow(m_mantissa, pow10(m_exponent), &whole) &&
+        magnitude(whole) < std::uint64_t(pow10(kShownDigits)))
+        return QString::number(whole);
     QString digits = QString::number(magnitude(m_mantissa));
     int exp = m_exponent;
     if (digits.size() > kShownDigits) {
