@@ -69,6 +69,27 @@ private slots:
         QCOMPARE(frm.Text7->text(), total(26, 11, 14));
     }
 
+    // The period error shows when the end date is finished, twice for the coefficient 1,
+    // and not again while the clerk types on.
+    void reversedPeriodTyped() {
+        ServiceFrm frm;
+        QVERIFY(open(frm));
+        QVERIFY(focusOn(frm.Text3[2]));
+        typeKeys(QStringLiteral("1"));
+        QVERIFY(focusOn(frm.Text1[2]));
+        typeKeys(QStringLiteral("10.05.2000"));
+        QCOMPARE(messagesShown(), 0);
+        typeKeys(QStringLiteral("05.05.200"));
+        QCOMPARE(messagesShown(), 0);
+        typeKeys(QStringLiteral("0"));
+        QCOMPARE(messagesShown(), 2);
+        QCOMPARE(focused(), frm.Text1[3]);
+        QCOMPARE(frm.Text5[2]->text(), QStringLiteral("-1-11-26"));
+        QCOMPARE(frm.Text4[2]->text(), QStringLiteral("-1-11-26"));
+        typeKeys(QStringLiteral("01.01.2001"));
+        QCOMPARE(messagesShown(), 2);
+    }
+
     void blankInFirstRowStays() {
         ServiceFrm frm;
         QVERIFY(open(frm));
