@@ -199,6 +199,7 @@ void ServiceFrm::buildFixedControls() {
     auto button = [&](const char* name, const QString& text, int top) {
         auto* b = new QPushButton(text, m_client);
         b->setObjectName(QString::fromLatin1(name));
+        b->setFont(kv::classicFont(QStringLiteral("MS Sans Serif"), 8.25));
         kv::placeTwips(b, 7740, top, 1695, 315);
         return b;
     };

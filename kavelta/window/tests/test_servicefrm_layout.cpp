@@ -75,6 +75,9 @@ private slots:
             QVERIFY(!hidden->isVisibleTo(&frm));
         QCOMPARE(frm.Command1->geometry(), twips(7740, 8220, 1695, 315));
         QCOMPARE(frm.Command4->text(), QStringLiteral("Печать"));
+        QVERIFY(!frm.Command1->font().bold()); // buttons keep the plain font, the grid is bold
+        QVERIFY(!frm.Label8[0]->font().bold());
+        QVERIFY(frm.Label5[0]->font().bold());
         QCOMPARE(frm.Text6->geometry(), twips(7680, 600, 1935, 1215));
         QCOMPARE(frm.Label1->x(), kv::twipsToPixelsX(240));
         QCOMPARE(frm.Label7->text(), QStringLiteral("Фамилия, Имя, Отчество"));
