@@ -242,7 +242,9 @@ private slots:
         QCOMPARE(f.Text6->text(), QStringLiteral("Петров\r\nПётр"));
         QCOMPARE(rowOf(f, 0), QStringLiteral("01.02.1990|01.02.1995|1|Завод"));
         QCOMPARE(rowOf(f, 1), QStringLiteral("01.02.1990|01.02.1995|2|"));
-        QCOMPARE(rowOf(f, 2), QStringLiteral("01.02.1990|01.02.1995||"));
+        // A full record of 37 characters keeps its empty coefficient, which the
+        // recalculation then sets to "1" as for any row with both dates.
+        QCOMPARE(rowOf(f, 2), QStringLiteral("01.02.1990|01.02.1995|1|"));
         QCOMPARE(rowOf(f, 3), QStringLiteral("1.1.90;31.|2.1995;*1;|1|"));
         QCOMPARE(rowOf(f, 4), QStringLiteral("|||"));
         QCOMPARE(rowOf(f, 5), QStringLiteral("|||a\r\nb"));

@@ -217,6 +217,9 @@ private slots:
         QTest::mouseClick(f.Command1, Qt::LeftButton);
         QCOMPARE(rowOf(f, 3), kEmpty);
         QCOMPARE(rowOf(f, 4), fixtureRow(3));
+        // Rewriting the rows moves the focus as typing would; come back to row 4.
+        f.Text1[3]->setFocus();
+        QTRY_COMPARE(f.CurRow, 3);
         QTest::mouseClick(f.Command2, Qt::LeftButton);
         QCOMPARE(grid(f), expected(rowsAfter(8, [](int i) { return i; })));
     }
