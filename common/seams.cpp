@@ -137,8 +137,14 @@ void MessageBox::clear() {
 QString FileDialog::qtFilter(const QString& classicFilter) {
     const QStringList parts = classicFilter.split(u'|');
     QStringList out;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
-        out.append(QStringLiteral("%1 (%2)").arg(parts[i], QString(parts[i + 1]).replace(u';', u' ')));
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        // "*.*" means every file, those without a dot in their name too.
+        QStringList patterns = parts[i + 1].split(u';', Qt::SkipEmptyParts);
+        for (QString& p : patterns)
+            if (p == u"*.*")
+                p = QStringLiteral("*");
+        out.append(QStringLiteral("%1 (%2)").arg(parts[i], patterns.join(u' ')));
+    }
     return out.join(QStringLiteral(";;"));
 }
 
@@ -150,7 +156,9 @@ static QString runFileDialog(QWidget* parent, const QString& title, const QStrin
         return s.paths.isEmpty() ? QString() : s.paths.dequeue();
     QFileDialog dialog(parent, title, dir, FileDialog::qtFilter(filter));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // Names are taken as typed, also for opening: the program adds its extension and
+    // says itself when a file is not there.
+    dialog.setFileMode(QFileDialog::AnyFile);
     // The program asks its own overwrite question where it needs one.
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     if (execModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())

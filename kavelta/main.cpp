@@ -7,6 +7,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     kv::prepareApplication(app);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.kavelta"));
-    kavelta::Module01::Main();
+    // One optional argument: a saved calculation to open. Nothing else is read.
+    const QStringList args = QCoreApplication::arguments();
+    kavelta::Module01::Main(args.size() > 1 ? args.at(1) : QString());
     return QApplication::exec();
 }

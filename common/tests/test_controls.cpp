@@ -115,7 +115,7 @@ private slots:
     }
     void fileDialogFilter() {
         QCOMPARE(kv::FileDialog::qtFilter(QStringLiteral("kav|*.kav|Все файлы|*.*")),
-                 QStringLiteral("kav (*.kav);;Все файлы (*.*)"));
+                 QStringLiteral("kav (*.kav);;Все файлы (*)"));
     }
 };
 

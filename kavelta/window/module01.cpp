@@ -4,12 +4,14 @@
 
 namespace kavelta::Module01 {
 
-ServiceFrm* Main() {
+ServiceFrm* Main(const QString& calculationPath) {
     auto* frm = new ServiceFrm;
     frm->setAttribute(Qt::WA_DeleteOnClose, true);
     frm->FileLines.fill(QString());
     frm->Load();
     frm->show();
+    if (!calculationPath.isEmpty())
+        frm->loadCalculation(calculationPath);
     return frm;
 }
 

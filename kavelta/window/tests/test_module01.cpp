@@ -1,0 +1,56 @@
+#include "common/controls.h"
+#include "common/seams.h"
+#include "common/testing/kvtest.h"
+#include "kavelta/window/module01.h"
+#include "kavelta/window/servicefrm.h"
+
+#include <QPointer>
+
+using kavelta::ServiceFrm;
+
+// The program started with a saved calculation, as a double-click on a ".kav" file does.
+class TestModule01 : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { kv::MessageBox::clear(); }
+
+    void opensTheFileItIsGiven() {
+        const QString path = QFINDTESTDATA("../../../packaging/tests/fixtures/ivanov.kav");
+        QVERIFY(!path.isEmpty());
+        QPointer<ServiceFrm> frm = kavelta::Module01::Main(path);
+        QVERIFY(QTest::qWaitForWindowExposed(frm));
+        QCOMPARE(frm->windowTitle(), QStringLiteral("Кавелта ") + path);
+        QCOMPARE(frm->Text6->text(), QStringLiteral("Иванов Иван Иванович"));
+        QCOMPARE(frm->Text1[0]->text(), QStringLiteral("01.02.1990"));
+        QCOMPARE(frm->Text2[0]->text(), QStringLiteral("01.02.1995"));
+        QVERIFY(!frm->Text5[0]->text().isEmpty()); // worked out anew, not read
+        QVERIFY(frm->Text7->isVisible());
+        QVERIFY(kv::MessageBox::shown().isEmpty());
+        frm->close();
+        QTRY_VERIFY(frm.isNull());
+    }
+
+    void unreadablePathSaysSoAndStartsEmpty() {
+        QPointer<ServiceFrm> frm = kavelta::Module01::Main(QStringLiteral("/nonexistent/расчет.kav"));
+        QVERIFY(QTest::qWaitForWindowExposed(frm));
+        QCOMPARE(kv::MessageBox::shown().size(), 1);
+        QCOMPARE(kv::MessageBox::shown().first().prompt, QStringLiteral("Файл не найден"));
+        QVERIFY(frm->Text1[0]->text().isEmpty());
+        QCOMPARE(frm->windowTitle(), QStringLiteral("Тевиола"));
+        frm->close();
+        QTRY_VERIFY(frm.isNull());
+    }
+
+    void withoutArgumentStartsAsBefore() {
+        QPointer<ServiceFrm> frm = kavelta::Module01::Main();
+        QVERIFY(QTest::qWaitForWindowExposed(frm));
+        QCOMPARE(frm->windowTitle(), QStringLiteral("Тевиола"));
+        QVERIFY(kv::MessageBox::shown().isEmpty());
+        QVERIFY(!frm->Text7->isVisible());
+        frm->close();
+        QTRY_VERIFY(frm.isNull());
+    }
+};
+
+KV_TEST_MAIN(TestModule01)
+#include "test_module01.moc"
