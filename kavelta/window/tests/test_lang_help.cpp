@@ -7,6 +7,7 @@
 #include "kavelta/help/helpfrm.h"
 #include "kavelta/help/helptext.h"
 #include "kavelta/window/servicefrm.h"
+#include "store_support.h"
 
 #include <QAction>
 #include <QFile>
@@ -20,12 +21,7 @@ using kavelta::help::HelpFrm;
 
 namespace {
 
-void resetStore(const QMap<QString, QString>& values = {}) {
-    QFile::remove(kavelta::SettingsStore().filePath());
-    kavelta::SettingsStore s;
-    for (auto it = values.begin(); it != values.end(); ++it)
-        s.WriteSetting(it.key(), it.value());
-}
+using kavelta::test::resetStore;
 
 // Runs `inside` with the modal window once it is up, then makes sure it closes, so that a
 // failing check never leaves the test waiting. The main window is the timer's context, so

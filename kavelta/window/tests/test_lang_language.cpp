@@ -2,6 +2,7 @@
 #include "common/testing/kvtest.h"
 #include "kavelta/lang/captions.h"
 #include "kavelta/window/servicefrm.h"
+#include "store_support.h"
 
 #include <QAction>
 #include <QFile>
@@ -14,16 +15,9 @@ using kavelta::lang::Language;
 
 namespace {
 
-void resetStore(const QMap<QString, QString>& values = {}) {
-    QFile::remove(kavelta::SettingsStore().filePath());
-    kavelta::SettingsStore s;
-    for (auto it = values.begin(); it != values.end(); ++it)
-        s.WriteSetting(it.key(), it.value());
-}
+using kavelta::test::resetStore;
 
-QString stored(const char* key) {
-    return kavelta::SettingsStore().ReadSetting(QLatin1String(key));
-}
+using kavelta::test::stored;
 
 // What the window shows for one element of the caption table, found independently of the
 // window's own lookup: title, menu item, label, button, text box or tooltip.

@@ -1,6 +1,7 @@
 #include "common/controls.h"
 #include "common/testing/kvtest.h"
 #include "kavelta/window/servicefrm.h"
+#include "store_support.h"
 
 #include <QAction>
 #include <QFile>
@@ -11,16 +12,9 @@ using kavelta::ServiceFrm;
 
 namespace {
 
-void resetStore(const QMap<QString, QString>& values = {}) {
-    QFile::remove(kavelta::SettingsStore().filePath());
-    kavelta::SettingsStore s;
-    for (auto it = values.begin(); it != values.end(); ++it)
-        s.WriteSetting(it.key(), it.value());
-}
+using kavelta::test::resetStore;
 
-QString stored(const QString& key) {
-    return kavelta::SettingsStore().ReadSetting(key);
-}
+using kavelta::test::stored;
 
 } // namespace
 

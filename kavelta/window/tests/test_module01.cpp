@@ -31,7 +31,8 @@ private slots:
     }
 
     void unreadablePathSaysSoAndStartsEmpty() {
-        QPointer<ServiceFrm> frm = kavelta::Module01::Main(QStringLiteral("/nonexistent/расчет.kav"));
+        QPointer<ServiceFrm> frm =
+            kavelta::Module01::Main(QStringLiteral("/nonexistent/расчет.kav"));
         QVERIFY(QTest::qWaitForWindowExposed(frm));
         QCOMPARE(kv::MessageBox::shown().size(), 1);
         QCOMPARE(kv::MessageBox::shown().first().prompt, QStringLiteral("Файл не найден"));

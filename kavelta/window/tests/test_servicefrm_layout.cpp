@@ -67,11 +67,11 @@ private slots:
         QCOMPARE(frm.Text7->text(), QStringLiteral("00 лет 00 \r\nмесяцев 00 \r\nдней\r\n"));
         QCOMPARE(frm.Text8->text(), QStringLiteral("00-00-00"));
         QCOMPARE(frm.Text9->text(), QStringLiteral("00-00-00"));
-        for (QWidget* hidden : {static_cast<QWidget*>(frm.Text7), static_cast<QWidget*>(frm.Text8),
-                                static_cast<QWidget*>(frm.Text9), static_cast<QWidget*>(frm.Label6[0]),
-                                static_cast<QWidget*>(frm.Label6[1]),
-                                static_cast<QWidget*>(frm.Label9[0]),
-                                static_cast<QWidget*>(frm.Label9[1])})
+        for (QWidget* hidden :
+             {static_cast<QWidget*>(frm.Text7), static_cast<QWidget*>(frm.Text8),
+              static_cast<QWidget*>(frm.Text9), static_cast<QWidget*>(frm.Label6[0]),
+              static_cast<QWidget*>(frm.Label6[1]), static_cast<QWidget*>(frm.Label9[0]),
+              static_cast<QWidget*>(frm.Label9[1])})
             QVERIFY(!hidden->isVisibleTo(&frm));
         QCOMPARE(frm.Command1->geometry(), twips(7740, 8220, 1695, 315));
         QCOMPARE(frm.Command4->text(), QStringLiteral("Печать"));
@@ -86,7 +86,8 @@ private slots:
     void captionsFitTheirLabels() {
         ServiceFrm frm;
         for (QLabel* l : {frm.Label1, frm.Label2, frm.Label3, frm.Label4[0], frm.Label7})
-            QVERIFY2(l->width() >= l->sizeHint().width() || l->wordWrap(), qPrintable(l->objectName()));
+            QVERIFY2(l->width() >= l->sizeHint().width() || l->wordWrap(),
+                     qPrintable(l->objectName()));
     }
 
     void menu_data() {
@@ -94,19 +95,45 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("shortcut");
         QTest::addColumn<bool>("checked");
-        QTest::newRow("NewSchet") << "NewSchet" << "&Новый расчет" << "Ctrl+N" << false;
-        QTest::newRow("SaveFile") << "SaveFile" << "&Сохранить данные" << "Ctrl+S" << false;
-        QTest::newRow("OpenFile") << "OpenFile" << "&Загрузить данные" << "Ctrl+O" << false;
-        QTest::newRow("Raschet") << "Raschet" << "Выполнить &расчет" << "" << false;
-        QTest::newRow("gragd") << "gragd" << "Гражданское учреждение" << "" << true;
-        QTest::newRow("Monit600") << "Monit600" << "Другое" << "" << true;
-        QTest::newRow("kof05") << "kof05" << "Считать 0.5 - коэф. учебы" << "" << true;
-        QTest::newRow("SelPeriod") << "SelPeriod" << "Вво&д периодов" << "Ctrl+P" << true;
-        QTest::newRow("SelInterval") << "SelInterval" << "Ввод &интервалов" << "Ctrl+I" << false;
-        QTest::newRow("TekData") << "TekData" << "Текущая дата" << "Ctrl+D" << false;
-        QTest::newRow("MyContestHelp") << "MyContestHelp" << "П&омощь" << "F1" << false;
-        QTest::newRow("MyAbout") << "MyAbout" << "О про&грамме" << "Ctrl+H" << false;
-        QTest::newRow("Exit1") << "Exit1" << "&Выход" << "" << false;
+        QTest::newRow("NewSchet") << "NewSchet"
+                                  << "&Новый расчет"
+                                  << "Ctrl+N" << false;
+        QTest::newRow("SaveFile") << "SaveFile"
+                                  << "&Сохранить данные"
+                                  << "Ctrl+S" << false;
+        QTest::newRow("OpenFile") << "OpenFile"
+                                  << "&Загрузить данные"
+                                  << "Ctrl+O" << false;
+        QTest::newRow("Raschet") << "Raschet"
+                                 << "Выполнить &расчет"
+                                 << "" << false;
+        QTest::newRow("gragd") << "gragd"
+                               << "Гражданское учреждение"
+                               << "" << true;
+        QTest::newRow("Monit600") << "Monit600"
+                                  << "Другое"
+                                  << "" << true;
+        QTest::newRow("kof05") << "kof05"
+                               << "Считать 0.5 - коэф. учебы"
+                               << "" << true;
+        QTest::newRow("SelPeriod") << "SelPeriod"
+                                   << "Вво&д периодов"
+                                   << "Ctrl+P" << true;
+        QTest::newRow("SelInterval") << "SelInterval"
+                                     << "Ввод &интервалов"
+                                     << "Ctrl+I" << false;
+        QTest::newRow("TekData") << "TekData"
+                                 << "Текущая дата"
+                                 << "Ctrl+D" << false;
+        QTest::newRow("MyContestHelp") << "MyContestHelp"
+                                       << "П&омощь"
+                                       << "F1" << false;
+        QTest::newRow("MyAbout") << "MyAbout"
+                                 << "О про&грамме"
+                                 << "Ctrl+H" << false;
+        QTest::newRow("Exit1") << "Exit1"
+                               << "&Выход"
+                               << "" << false;
     }
     void menu() {
         QFETCH(QString, name);
@@ -148,7 +175,8 @@ private slots:
             expected << frm.Text5[i];
         expected << frm.Text7 << frm.Text8 << frm.Command1 << frm.Command2 << frm.Command4;
         for (size_t i = 21; i < 30; ++i)
-            expected << frm.Text5[i] << frm.Text1[i] << frm.Text2[i] << frm.Text3[i] << frm.Text4[i];
+            expected << frm.Text5[i] << frm.Text1[i] << frm.Text2[i] << frm.Text3[i]
+                     << frm.Text4[i];
         expected << frm.Command3 << frm.Text9;
         for (qsizetype k = 0; k + 1 < expected.size(); ++k) {
             QWidget* next = expected[k]->nextInFocusChain();

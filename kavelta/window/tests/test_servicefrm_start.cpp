@@ -4,6 +4,7 @@
 #include "common/window.h"
 #include "kavelta/window/module01.h"
 #include "kavelta/window/servicefrm.h"
+#include "store_support.h"
 
 #include <QAction>
 #include <QFile>
@@ -16,12 +17,7 @@ using kavelta::ServiceFrm;
 
 namespace {
 
-void resetStore(const QMap<QString, QString>& values = {}) {
-    QFile::remove(kavelta::SettingsStore().filePath());
-    kavelta::SettingsStore s;
-    for (auto it = values.begin(); it != values.end(); ++it)
-        s.WriteSetting(it.key(), it.value());
-}
+using kavelta::test::resetStore;
 
 QStringList storedKeys() {
     kavelta::SettingsStore::flush();
@@ -79,11 +75,21 @@ private slots:
         QTest::addColumn<bool>("dayoutChecked");
         QTest::addColumn<bool>("kof05Checked");
         QTest::addColumn<bool>("power");
-        QTest::newRow("0 and 1") << "0" << "1" << "1" << false << true << false;
-        QTest::newRow("neither 1 nor 0") << "2" << "2" << "1" << true << false << false;
-        QTest::newRow("one") << "1" << "0" << "0" << true << false << true;
-        QTest::newRow("written 1.0") << " 1.0 " << "1.0" << "x" << true << true << false;
-        QTest::newRow("words") << "да" << "да" << "" << true << false << false;
+        QTest::newRow("0 and 1") << "0"
+                                 << "1"
+                                 << "1" << false << true << false;
+        QTest::newRow("neither 1 nor 0") << "2"
+                                         << "2"
+                                         << "1" << true << false << false;
+        QTest::newRow("one") << "1"
+                             << "0"
+                             << "0" << true << false << true;
+        QTest::newRow("written 1.0") << " 1.0 "
+                                     << "1.0"
+                                     << "x" << true << true << false;
+        QTest::newRow("words") << "да"
+                               << "да"
+                               << "" << true << false << false;
     }
     void restoresOptions() {
         QFETCH(QString, dayoutValue);
@@ -93,8 +99,7 @@ private slots:
         QFETCH(bool, kof05Checked);
         QFETCH(bool, power);
         QMap<QString, QString> values{{"Dayout", dayoutValue}, {"kof05", kof05Value}};
-        if (!tipValue.isEmpty())
-            values.insert("TipPredpr", tipValue);
+        if (!tipValue.isEmpty()) values.insert("TipPredpr", tipValue);
         resetStore(values);
         ServiceFrm frm;
         frm.Load();
@@ -106,7 +111,8 @@ private slots:
         QCOMPARE(frm.windowTitle(), power ? QStringLiteral("Кавелта") : QStringLiteral("Тевиола"));
         kavelta::SettingsStore s;
         // The restored state is written back under the lower-case key, read under any case.
-        QCOMPARE(s.ReadSetting("DAYOUT"), dayoutChecked ? QStringLiteral("1") : QStringLiteral("0"));
+        QCOMPARE(s.ReadSetting("DAYOUT"),
+                 dayoutChecked ? QStringLiteral("1") : QStringLiteral("0"));
         QCOMPARE(s.ReadSetting("kof05"), kof05Checked ? QStringLiteral("1") : QStringLiteral("0"));
         QCOMPARE(storedKeys().filter("dayout", Qt::CaseInsensitive).size(), 1);
     }
@@ -119,7 +125,8 @@ private slots:
             frm.move(90, 120);
             frm.close();
         }
-        QCOMPARE(kavelta::SettingsStore().ReadSetting("YPol"), QString::number(kv::pixelsToTwipsX(90)));
+        QCOMPARE(kavelta::SettingsStore().ReadSetting("YPol"),
+                 QString::number(kv::pixelsToTwipsX(90)));
         ServiceFrm again;
         again.Load();
         QCOMPARE(again.pos(), QPoint(90, 120));
@@ -128,8 +135,10 @@ private slots:
     void badStoredPosition_data() {
         QTest::addColumn<QString>("left");
         QTest::addColumn<QString>("top");
-        QTest::newRow("not numbers") << "abc" << "";
-        QTest::newRow("far off the screen") << "900000" << "-900000";
+        QTest::newRow("not numbers") << "abc"
+                                     << "";
+        QTest::newRow("far off the screen") << "900000"
+                                            << "-900000";
     }
     void badStoredPosition() {
         QFETCH(QString, left);
