@@ -130,6 +130,7 @@ private slots:
         QTest::addColumn<QString>("top");
         QTest::newRow("not numbers") << "abc" << "";
         QTest::newRow("far off the screen") << "900000" << "-900000";
+        QTest::newRow("not finite") << "nan" << "-inf";
     }
     void badStoredPosition() {
         QFETCH(QString, left);
