@@ -28,6 +28,7 @@ struct BoxRow {
     kv::TextBox* frmMain::*member;
     const char* name;
     int left, top, width, height;
+    const char16_t* spoken; // what a screen reader says for the box
 };
 
 struct ButtonRow {
@@ -51,8 +52,8 @@ void frmMain::buildControls() {
     };
     // Listed in tab order.
     const BoxRow boxes[] = {
-        {&frmMain::txt1, "txt1", 200, 375, 1500, 300},
-        {&frmMain::txt2, "txt2", 200, 1050, 1500, 300},
+        {&frmMain::txt1, "txt1", 200, 375, 1500, 300, u"Дата приёма"},
+        {&frmMain::txt2, "txt2", 200, 1050, 1500, 300, u"Дата увольнения"},
     };
     const ButtonRow buttons[] = {
         {&frmMain::cmdScore, "cmdScore", 200, 1575, 1500, 315, u"Считать"},
@@ -73,6 +74,7 @@ void frmMain::buildControls() {
     for (const BoxRow& s : boxes) {
         auto* t = new kv::TextBox(this);
         t->setObjectName(QLatin1String(s.name));
+        t->setAccessibleName(QString::fromUtf16(s.spoken));
         kv::placeTwips(t, s.left, s.top, s.width, s.height);
         t->setAlignment(Qt::AlignCenter);
         t->setFont(kv::classicFont(kTahoma, 9));
@@ -83,6 +85,7 @@ void frmMain::buildControls() {
     for (const ButtonRow& s : buttons) {
         auto* b = new QPushButton(QString::fromUtf16(s.caption), this);
         b->setObjectName(QLatin1String(s.name));
+        b->setAccessibleName(b->text());
         kv::placeTwips(b, s.left, s.top, s.width, s.height);
         // Enter presses the focused button; elsewhere it goes to the window (keyPressEvent).
         b->setAutoDefault(true);

@@ -6,6 +6,8 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     kv::prepareApplication(app);
+    // Lets the desktop match the window with the menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.dorvika"));
     dorvika::frmMain window;
     window.show();
     return app.exec();

@@ -6,6 +6,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     kv::prepareApplication(app);
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.kavelta"));
     kavelta::Module01::Main();
     return QApplication::exec();
 }

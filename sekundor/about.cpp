@@ -63,6 +63,7 @@ About::About(QWidget* parent) : QWidget(parent) {
     kv::placeTwips(picture, 135, 75, 1815, 2400);
     picture->setPixmap(aboutPicture(picture->size()));
     picture->setToolTip(author::messengerNumber());
+    picture->setAccessibleName(QStringLiteral("Сайт автора"));
     connect(picture, &kv::ClickLabel::clicked, this, &About::openWeb);
 
     for (const Text& t : kTexts) {

@@ -48,6 +48,10 @@ const int kFieldHeight = 285;
 
 const int kOutputTop[4] = {1065, 1335, 1605, 1875};
 
+// What a screen reader says for each field: its row head and its column, in full words.
+const char* const kRowNames[2] = {"От", "До"};
+const char* const kColumnNames[6] = {"день", "месяц", "год", "час", "минута", "секунда"};
+
 QString u8(const char* s) {
     return QString::fromUtf8(s);
 }
@@ -86,6 +90,7 @@ void Form1::build() {
     for (QPushButton* b : {m_command1, m_command2}) {
         // Enter presses the focused button, as Space does.
         b->setAutoDefault(true);
+        b->setAccessibleName(b->text());
     }
     connect(m_command1, &QPushButton::clicked, this, &Form1::calculate);
     connect(m_command2, &QPushButton::clicked, this, &Form1::showAbout);
@@ -105,6 +110,8 @@ void Form1::buildFields() {
         const int column = (field - 1) % 6;
         auto* box = new kv::TextBox(this);
         box->setObjectName(QStringLiteral("Text1(%1)").arg(field));
+        box->setAccessibleName(
+            QStringLiteral("%1: %2").arg(u8(kRowNames[(field - 1) / 6]), u8(kColumnNames[column])));
         kv::placeTwips(box, kFieldLeft[column], kFieldTop[(field - 1) / 6], kFieldWidth[column],
                        kFieldHeight);
         box->setLimit(fullLength(field));

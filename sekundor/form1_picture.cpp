@@ -18,6 +18,8 @@ void Form1::buildPicture() {
         kv::placeTwips(frame, 3375, 1140, 285, 360);
         frame->setPixmap(facePicture(faceOfFrame(i), size));
         frame->setCursor(Qt::CrossCursor);
+        // The face is a picture; a screen reader says where a click on it leads.
+        frame->setAccessibleName(QStringLiteral("О программе"));
         frame->setVisible(i == 0);
         connect(frame, &kv::ClickLabel::clicked, this, &Form1::showAbout);
         m_image1[i] = frame;

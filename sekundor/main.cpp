@@ -7,6 +7,8 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     kv::prepareApplication(app);
+    // Lets the desktop match the window with the menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.sekundor"));
     sek::Form1 form;
     form.show();
     return app.exec();

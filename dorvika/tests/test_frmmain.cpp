@@ -1,5 +1,6 @@
 #include "common/controls.h"
 #include "common/seams.h"
+#include "common/testing/accessnames.h"
 #include "common/testing/kvtest.h"
 #include "dorvika/frmmain.h"
 
@@ -104,6 +105,15 @@ private slots:
             QCOMPARE(QApplication::focusWidget(), next);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
+    }
+
+    // A clerk with a screen reader hears what each box is for and what each button does.
+    void screenReaderNames() {
+        const QMap<QString, QString> expected = {
+            {"txt1", "Дата приёма"},  {"txt2", "Дата увольнения"}, {"cmdScore", "Считать"},
+            {"cmdClear", "Очистить"}, {"cmdNew", "Новый подсчёт"},
+        };
+        QCOMPARE(kv::testing::spokenControlNames(w.get()), expected);
     }
 
     void textsFitTheirPlaces() {

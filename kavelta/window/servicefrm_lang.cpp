@@ -1,5 +1,7 @@
 #include "servicefrm.h"
 
+#include "access_names.h"
+
 #include "common/controls.h"
 #include "common/seams.h"
 #include "kavelta/help/frmabout.h"
@@ -80,6 +82,7 @@ void applyLanguage(ServiceFrm& frm, Language language) {
             applyCaption(frm, element, text);
         }
     }
+    applyAccessibleNames(frm, language == Language::Ukrainian);
     frm.settings().WriteSetting(QStringLiteral("Lang"), lang::storedLanguage(language));
 }
 

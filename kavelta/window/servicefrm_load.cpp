@@ -1,5 +1,7 @@
 #include "servicefrm.h"
 
+#include "access_names.h"
+
 #include "common/controls.h"
 #include "common/seams.h"
 #include "common/window.h"
@@ -92,6 +94,7 @@ void ServiceFrm::Load() {
     if (readsAs(lang, 0))
         Russian_Click();
 
+    applyAccessibleNames(*this, Ukraine->isChecked());
     Text1[0]->setFocus(Qt::OtherFocusReason);
 }
 

@@ -1,5 +1,6 @@
 #include "formdriver.h"
 
+#include "common/testing/accessnames.h"
 #include "common/testing/kvtest.h"
 #include "common/window.h"
 
@@ -38,6 +39,27 @@ private slots:
                  << "Command2";
         QCOMPARE(walk, expected);
         QCOMPARE(FormDriver::focusName(), QStringLiteral("Text1(1)"));
+    }
+
+    // A clerk with a screen reader hears which moment and which part of it each field holds,
+    // and what each button and the clickable face do.
+    void screenReaderNames() {
+        FormDriver d;
+        QVERIFY(d.ok);
+        const QMap<QString, QString> names = kv::testing::spokenControlNames(d.form.get());
+        const QStringList parts = {"день", "месяц", "год", "час", "минута", "секунда"};
+        for (int i = 1; i <= 12; ++i) {
+            const QString expected =
+                QStringLiteral("%1: %2").arg(i <= 6 ? u"От" : u"До", parts[(i - 1) % 6]);
+            QCOMPARE(names.value(QStringLiteral("Text1(%1)").arg(i)), expected);
+        }
+        QCOMPARE(names.value("Command1"), QStringLiteral("Вычислить"));
+        QCOMPARE(names.value("Command2"), QStringLiteral("Помощь"));
+        for (int i = 0; i < 11; ++i)
+            QCOMPARE(names.value(QStringLiteral("Image1(%1)").arg(i)),
+                     QStringLiteral("О программе"));
+        for (auto it = names.cbegin(); it != names.cend(); ++it)
+            QVERIFY2(!it.value().isEmpty(), qPrintable(it.key()));
     }
 
     // Each row: the focus is put into field `start` by code, the keys are typed, then field

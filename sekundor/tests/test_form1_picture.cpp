@@ -3,6 +3,7 @@
 #include "sekundor/about.h"
 #include "sekundor/author.h"
 
+#include "common/testing/accessnames.h"
 #include "common/testing/kvtest.h"
 #include "common/window.h"
 
@@ -118,6 +119,15 @@ private slots:
         QVERIFY(d.form->aboutWindow());
         QCOMPARE(aboutWindows(), 1);
         closeAbout(*d.form);
+    }
+
+    // The picture and the two links of the About window each have a name a screen reader says.
+    void aboutLinksHaveSpokenNames() {
+        sek::About about;
+        const QMap<QString, QString> names = kv::testing::spokenControlNames(&about);
+        QCOMPARE(names.value("Picture2"), QStringLiteral("Сайт автора"));
+        QCOMPARE(names.value("Label6"), sek::author::webText());
+        QCOMPARE(names.value("Label7"), sek::author::mailAddress());
     }
 
     void spaceOrEnterOnHelpAfterTab_data() {

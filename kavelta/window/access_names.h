@@ -1,0 +1,15 @@
+#pragma once
+// The names a screen reader speaks for the controls of ServiceFrm, in the interface
+// language. A grid field is named by its column and its row ("Начало периода, строка 3"),
+// so that a clerk who cannot see the grid knows where the focus is.
+//
+// Call at the end of Load (the date button's caption is set there) and after every
+// language procedure.
+#include <QString>
+
+namespace kavelta {
+class ServiceFrm;
+
+void applyAccessibleNames(ServiceFrm& frm, bool ukrainian);
+
+} // namespace kavelta

@@ -1,0 +1,10 @@
+#!/bin/bash
+# Installs what is missing, builds the three programs for release and makes the Debian
+# package build-release/kavelta_<version>_<architecture>.deb.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+"$root/scripts/install-deps.sh"
+cmake -S "$root" -B "$root/build-release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKV_TESTS=OFF -DKV_BENCHMARKS=OFF >/dev/null
+cmake --build "$root/build-release"
+cd "$root/build-release"
+cpack -G DEB
