@@ -120,6 +120,13 @@ public:
     void SelPeriod_Click();
     void SelInterval_Click();
     // (entry section: add members below this line)
+    // The totals last carried, as exact decimals: mantissa x 10^exponent (kavelta/calc/
+    // decimal.h). Years of any size are kept.
+    struct Total {
+        qint64 mantissa = 0;
+        int exponent = 0;
+    };
+    Total PrefDays, PrefMonths, PrefYears, CalDays, CalMonths, CalYears;
 
     // --- row editing and notes (servicefrm_rows.cpp) ---
     void AddStr_Click();

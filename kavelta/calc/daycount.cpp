@@ -1,0 +1,139 @@
+#include "daycount.h"
+
+namespace kavelta {
+
+namespace {
+
+// The usual part of a date or a grid text is a few plain digits; read those without the
+// general rule, which the totals would otherwise run thousands of times per recalculation.
+Decimal readPart(QStringView part) {
+    if (!part.isEmpty() && part.size() <= 4) {
+        int v = 0;
+        bool plain = true;
+        for (QChar c : part) {
+            if (c < u'0' || c > u'9') {
+                plain = false;
+                break;
+            }
+            v = v * 10 + (c.unicode() - u'0');
+        }
+        if (plain) return Decimal(v);
+    }
+    return Decimal::read(part);
+}
+
+QStringView part(QStringView text, qsizetype from, qsizetype width) {
+    if (from >= text.size()) return {};
+    return text.sliced(from, qMin(width, text.size() - from));
+}
+
+struct Words {
+    const char16_t* years;
+    const char16_t* months;
+    const char16_t* days;
+};
+
+// The Ukrainian words keep a Latin "i" in "рокiв" and "мiсяцiв", as the program always wrote
+// them; "днів" has the Cyrillic "і".
+constexpr Words kTotalWords[] = {
+    {u" лет           ", u" месяцев  ", u" дней"},
+    {u" рокiв         ", u" мiсяцiв  ", u" днів"},
+};
+constexpr Words kNetWords[] = {
+    {u" лет            ", u" месяцев  ", u" дней"},
+    {u" рокiв            ", u" мiсяцiв  ", u" днів"},
+};
+
+// Built in one buffer: the totals are formatted several times per row evaluated.
+QString spanText(const Span& s, const Words& w, QString (*number)(const Decimal&)) {
+    QString out;
+    out.reserve(48);
+    out.append(number(s.years)).append(QStringView(w.years));
+    out.append(number(s.months)).append(QStringView(w.months));
+    out.append(number(s.days)).append(QStringView(w.days));
+    return out;
+}
+
+} // namespace
+
+Decimal carryOut(Decimal& value, int unit) {
+    if (value < Decimal(unit)) return {};
+    const Decimal carried = value.floorDiv(unit);
+    value -= carried * Decimal(unit);
+    return carried;
+}
+
+DateTriple DateParts(QStringView date) {
+    return {readPart(part(date, 0, 2)), readPart(part(date, 3, 2)), readPart(part(date, 6, 4))};
+}
+
+CalendarResult CalendarSpan(QStringView start, QStringView end, bool extraDay) {
+    const DateTriple a = DateParts(start);
+    const DateTriple b = DateParts(end);
+    Decimal monthBorrow, yearBorrow;
+    Decimal days = b.day - a.day;
+    if (days < 0) {
+        days += 30;
+        monthBorrow = 1;
+    }
+    if (extraDay) days += 1;
+    const Decimal monthCarry = carryOut(days, 30);
+    Decimal months = monthCarry + (b.month - a.month - monthBorrow);
+    if (months < 0) {
+        months += 12;
+        yearBorrow = 1;
+    }
+    const Decimal yearCarry = carryOut(months, 12);
+    const Decimal years = yearCarry + (b.year - a.year - yearBorrow);
+    return {{years, months, days}, years < 0};
+}
+
+Decimal SpanDays(const Span& s) {
+    return Decimal(360) * s.years + Decimal(30) * s.months + s.days;
+}
+
+Span SpanFromDays(const Decimal& count) {
+    Decimal rest = count;
+    const Decimal years = carryOut(rest, 360);
+    const Decimal months = carryOut(rest, 30);
+    return {years, months, rest};
+}
+
+Span NormalizeSpan(const Span& s) {
+    Span out = s;
+    out.months += carryOut(out.days, 30);
+    out.years += carryOut(out.months, 12);
+    return out;
+}
+
+QString numberText(const Decimal& value) {
+    return value.text();
+}
+
+QString paddedPart(const Decimal& value) {
+    const QString t = value.text();
+    return t.size() < 2 ? QLatin1Char('0') + t : t;
+}
+
+QString RowSpanText(const Span& s) {
+    return paddedPart(s.years) + u'-' + paddedPart(s.months) + u'-' + paddedPart(s.days);
+}
+
+Span ReadRowSpan(QStringView text) {
+    // The separator after the years is the first "-" that is not the sign.
+    const qsizetype sep = text.size() > 1 ? text.indexOf(u'-', 1) : -1;
+    if (sep > 2)
+        return {Decimal::read(text.first(sep)), readPart(part(text, sep + 1, 2)),
+                readPart(part(text, sep + 4, 2))};
+    return {readPart(part(text, 0, 2)), readPart(part(text, 3, 2)), readPart(part(text, 6, 2))};
+}
+
+QString TotalSpanText(const Span& span, Language language) {
+    return spanText(span, kTotalWords[language == Language::Russian ? 0 : 1], paddedPart);
+}
+
+QString NetSpanText(const Span& span, Language language) {
+    return spanText(span, kNetWords[language == Language::Russian ? 0 : 1], numberText);
+}
+
+} // namespace kavelta

@@ -1,0 +1,416 @@
+#include "test_entry_support.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+
+using namespace entrytest;
+
+class TestEntryEvaluate : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { resetWorld(); }
+
+    // The worked examples through the fields of the window.
+    void evaluatesRow_data() {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QString>("coefficient");
+        QTest::addColumn<bool>("dayout");
+        QTest::addColumn<bool>("kof05");
+        QTest::addColumn<QString>("calendar");
+        QTest::addColumn<QString>("preferential");
+        QTest::newRow("whole 1") << "01.09.1990"
+                                 << "01.09.1995"
+                                 << "1" << false << false << "05-00-00"
+                                 << "05-00-00";
+        QTest::newRow("whole 2") << "15.03.1990"
+                                 << "10.07.1995"
+                                 << "2" << false << false << "05-03-25"
+                                 << "10-07-20";
+        QTest::newRow("one-place 1.5") << "01.01.2000"
+                                       << "01.04.2001"
+                                       << "1.5" << false << false << "01-03-00"
+                                       << "01-10-15";
+        QTest::newRow("one-place 2.5") << "01.01.2000"
+                                       << "21.01.2000"
+                                       << "2.5" << false << false << "00-00-20"
+                                       << "00-01-20";
+        QTest::newRow("general 1.25") << "01.01.2000"
+                                      << "15.01.2000"
+                                      << "1.25" << false << false << "00-00-14"
+                                      << "00-00-18";
+        QTest::newRow("general 1.33") << "01.01.1990"
+                                      << "01.01.2000"
+                                      << "1.33" << false << false << "10-00-00"
+                                      << "13-03-18";
+        QTest::newRow("study capped") << "01.09.1990"
+                                      << "01.07.1996"
+                                      << "0.5" << false << true << "05-10-00"
+                                      << "02-06-00";
+        QTest::newRow("study not capped") << "01.09.1990"
+                                          << "01.07.1996"
+                                          << "0.5" << false << false << "05-10-00"
+                                          << "02-11-00";
+        QTest::newRow("dismissal day") << "01.01.2000"
+                                       << "31.12.2000"
+                                       << "1" << true << false << "01-00-01"
+                                       << "01-00-01";
+        QTest::newRow("K 0") << "01.01.2000"
+                             << "01.01.2003"
+                             << "0" << false << false << "03-00-00"
+                             << "00-00-00";
+        QTest::newRow("8-character dates") << "01.01.99"
+                                           << "01.01.2000"
+                                           << "1" << false << false << ""
+                                           << "";
+        QTest::newRow("exact 0.7 x 3 years") << "01.01.2000"
+                                             << "01.01.2003"
+                                             << "0.7" << false << false << "03-00-00"
+                                             << "02-01-06";
+    }
+    void evaluatesRow() {
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        QFETCH(QString, coefficient);
+        QFETCH(bool, dayout);
+        QFETCH(bool, kof05);
+        QFETCH(QString, calendar);
+        QFETCH(QString, preferential);
+        ServiceFrm frm;
+        QVERIFY(open(frm));
+        frm.dayout->setChecked(dayout);
+        frm.kof05->setChecked(kof05);
+        fillQuietly(frm, 4, start, end, coefficient);
+        quietly(frm.Text4[4], QStringLiteral("stale"));
+        frm.EvaluateRow(4);
+        QCOMPARE(frm.Text5[4]->text(), calendar);
+        QCOMPARE(frm.Text4[4]->text(), preferential);
+        QCOMPARE(messagesShown(), 0);
+    }
+
+    void emptyCoefficientBecomesOne() {
+        ServiceFrm frm;
+        QVERIFY(open(frm));
+        frm.dayout->setChecked(false);
+        fillQuietly(frm, 0, "01.01.2000", "01.07.2001", "");
+        frm.EvaluateRow(0);
+        QCOMPARE(frm.Text3[0]->text(), QStringLiteral("1"));
+        QCOMPARE(frm.Text4[0]->text(), QStringLiteral("01-06-00"));
+        QCOMPARE(frm.Text8->text(), total(1, 6, 0));
+    }
+
+    // How often the period error shows for a period that ends before it starts.
+    void periodMessages_data() {
+        QTest::addColumn<QString>("coefficient");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("inEvaluation");
+        QTest::addColumn<int>("inRecalculation");
+        QTest::addColumn<QString>("preferential");
+        QTest::newRow("whole: twice")
+            << "1" << int(kv::MsgButton::Continue) << 2 << 3 << "-1-11-25";
+        QTest::newRow("cancel pressed")
+            << "1" << int(kv::MsgButton::Cancel) << 2 << 3 << "-1-11-25";
+        QTest::newRow("try again pressed")
+            << "1" << int(kv::MsgButton::TryAgain) << 2 << 3 << "-1-11-25";
+        QTest::newRow("one-place: twice")
+            << "1.5" << int(kv::MsgButton::Continue) << 2 << 3 << "-1-11-22";
+        QTest::newRow("general: once")
+            << "1.25" << int(kv::MsgButton::Continue) << 1 << 2 << "00-00--7";
+        // The coefficient set to "1" evaluates the row once through before the evaluation
+        // that set it goes on, so both report.
+        QTest::newRow("empty coefficient")
+            << "" << int(kv::MsgButton::Continue) << 4 << 3 << "-1-11-25";
+    }
+    void periodMessages() {
+        QFETCH(QString, coefficient);
+        QFETCH(int, answer);
+        QFETCH(int, inEvaluation);
+        QFETCH(int, inRecalculation);
+        QFETCH(QString, preferential);
+        ServiceFrm frm;
+        QVERIFY(open(frm));
+        frm.dayout->setChecked(false);
+        fillQuietly(frm, 2, "10.05.2000", "05.05.2000", coefficient);
+        for (int n = 0; n < 8; ++n)
+            kv::MessageBox::queueAnswer(answer);
+        frm.EvaluateRow(2);
+        QCOMPARE(messagesShown(), inEvaluation);
+        QCOMPARE(frm.Text5[2]->text(), QStringLiteral("-1-11-25"));
+        QCOMPARE(frm.Text4[2]->text(), preferential);
+        const kv::ShownMessage m = kv::MessageBox::shown().first();
+        QCOMPARE(m.prompt, QStringLiteral("Ошибка. Неверно введен период."));
+        QCOMPARE(m.title, QStringLiteral("Ошибка!"));
+        QCOMPARE(m.style, 6);
+        QCOMPARE(
+            kv::MessageBox::buttonsOf(m.style),
+            QList<int>({kv::MsgButton::Cancel, kv::MsgButton::TryAgain, kv::MsgButton::Continue}));
+        kv::MessageBox::clear();
+        frm.Raschet_Click();
+        QCOMPARE(messagesShown(), inRecalculation);
+        QCOMPARE(frm.Text4[2]->text(), preferential);
+    }
+
+    void unfinishedRowClearsSilently() {
+        ServiceFrm frm;
+        QVERIFY(open(frm));
+        fillQuietly(frm, 1, "01.01.2000", "01.01.2001", "1");
+        frm.EvaluateRow(1);
+        QVERIFY(!frm.Text4[1]->text().isEmpty());
+        quietly(frm.Text2[1], QStringLiteral("01.01.20"));
+        frm.EvaluateRow(1);
+        QCOMPARE(frm.Text4[1]->text(), QString());
+        QCOMPARE(frm.Text5[1]->text(), QString());
+        QCOMPARE(frm.Text7->text(), kTotalZero);
+        QCOMPARE(frm.Text8->text(), kTotalZero);
+        QCOMPARE(messagesShown(), 0);
+    }
+
+    void emptyGridTotals() {
+        ServiceFrm frm;
+        QVERIFY(open(frm));
+        for (QWidget* w : {static_cast<QWidget*>(frm.Text7), static_cast<QWidget*>(frm.Text8),
+                           static_cast<QWidget*>(frm.Text9), static_cast<QWidget*>(frm.Label6[0]),
+                           static_cast<QWidget*>(frm.Label9[1])})
+            QVERIFY(!w->isVisible());
+        frm.Raschet->trigger();
+        QCOMPARE(frm.Text7->text(), kTotalZero);
+        QCOMPARE(frm.Text8->text(), kTotalZero);
+        QCOMPARE(frm.Text9->text(), kNetZero);
+        for (QWidget* w :
+             {static_cast<QWidget*>(frm.Text7), static_cast<QWidget*>(frm.Text8),
+              static_cast<QWidget*>(frm.Text9), static_cast<QWidget*>(frm.Label6[0]),
+              static_cast<QWidget*>(frm.Label6[1]), static_cast<QWidget*>(frm.Label9[0]),
+              static_cast<QWidget*>(frm.Label9[1])})
+            QVERIFY(w->isVisible());
+    }
+
+    void prefTotalsCarry() {
+        ServiceFrm frm;
+        QVERIFY(open(frm));
+        quietly(frm.Text4[0], QStringLiteral("00-11-20"));
+        quietly(frm.Text4[7], QStringLiteral("00-00-15"));
+        frm.PrefTotals(0);
+        QCOMPARE(frm.Text8->text(), total(1, 0, 5));
+        QCOMPARE(frm.PrefYears.mantissa, 1);
+        QCOMPARE(frm.PrefDays.mantissa, 5);
+        QVERIFY(frm.Text8->isVisible());
+        QVERIFY(!frm.Text9->isVisible()); // the net box comes with the first calendar total
+    }
+
+    void studyUnderCivilEnterprise() {
+        ServiceFrm frm;
+        QVERIFY(open(frm));
+        frm.dayout->setChecked(false);
+        fillQuietly(frm, 0, "01.01.2000", "01.01.2005", "0.5");
+        frm.EvaluateRow(0);
+        QCOMPARE(frm.Text5[0]->text(), QStringLiteral("05-00-00"));
+        QCOMPARE(frm.Text7->text(), total(5, 0, 0));
+        QCOMPARE(frm.Text8->text(), total(2, 6, 0));
+        QCOMPARE(frm.Text9->text(), QStringLiteral("0 лет            0 месяцев  -900 дней"));
+    }
+
+    void studyUnderPowerStructures_data() {
+        QTest::addColumn<bool>("fromStore");
+        QTest::newRow("stored setting") << true;
+        QTest::newRow("menu") << false;
+    }
+    void studyUnderPowerStructures() {
+        QFETCH(bool, fromStore);
+        if (fromStore)
+            kavelta::SettingsStore().WriteSetting(QStringLiteral("TipPredpr"), QStringLiteral("0"));
+        ServiceFrm frm;
+        QVERIFY(open(frm));
+        if (!fromStore) frm.Sila->trigger();
+        QCOMPARE(frm.TipPredpr, kavelta::Enterprise::Power);
+        frm.dayout->setChecked(false);
+        fillQuietly(frm, 0, "01.01.2000", "01.01.2005", "0.5");
+        frm.EvaluateRow(0);
+        QCOMPARE(frm.Text5[0]->text(), QStringLiteral("02-06-00"));
+        QCOMPARE(frm.Text4[0]->text(), QStringLiteral("02-06-00"));
+        QCOMPARE(frm.Text7->text(), frm.Text8->text());
+        QCOMPARE(frm.Text7->text(), total(2, 6, 0));
+    }
+
+    void powerStudyAndSecondRow() {
+        kavelta::SettingsStore().WriteSetting(QStringLiteral("TipPredpr"), QStringLiteral("0"));
+        ServiceFrm frm;
+        QVERIFY(open(frm));
+        frm.dayout->setChecked(false);
+        fillQuietly(frm, 0, "01.01.2000", "01.01.2005", "0.5");
+        fillQuietly(frm, 1, "01.01.2005", "01.01.2006", "2");
+        frm.Raschet_Click();
+        frm.EvaluateRow(0);
+        QCOMPARE(frm.Text7->text(), total(4, 6, 0)); // the preferential total
+        frm.EvaluateRow(1);
+        QCOMPARE(frm.Text7->text(), total(3, 6, 0)); // the calendar total back
+        QCOMPARE(frm.Text8->text(), total(4, 6, 0));
+    }
+
+    // The study rule of the calendar total covers every row, not only the first.
+    void studyRuleCoversEveryRow() {
+        kavelta::SettingsStore().WriteSetting(QStringLiteral("TipPredpr"), QStringLiteral("0"));
+        ServiceFrm frm;
+        QVERIFY(open(frm));
+        frm.dayout->setChecked(false);
+        fillQuietly(frm, 0, "01.01.1999", "01.01.2000", "2");
+        fillQuietly(frm, 3, "01.01.2000", "01.01.2005", "0.5");
+        fillQuietly(frm, 6, "01.01.2010", "01.01.2012", "0.5");
+        frm.Raschet_Click();
+        QCOMPARE(frm.Text7->text(), total(4, 6, 0)); // 1 + 2.5 + 1
+        frm.CalendarRow(3);                          // writes the calendar length 05-00-00 first
+        QCOMPARE(frm.Text5[3]->text(), QStringLiteral("02-06-00"));
+        QCOMPARE(frm.Text5[6]->text(), QStringLiteral("01-00-00"));
+        QCOMPARE(frm.Text7->text(), total(4, 6, 0));
+    }
+
+    void dateButtonRightAfterStart() {
+        ServiceFrm frm;
+        QVERIFY(open(frm));
+        QCOMPARE(frm.CurRow, 0);
+        QCOMPARE(frm.CurField, 1);
+        fillQuietly(frm, 0, "", "01.01.2030", "2");
+        fillQuietly(frm, 5, "01.01.2000", "01.01.2001", "1");
+        QTest::mouseClick(frm.Command3, Qt::LeftButton);
+        QCOMPARE(frm.Text1[0]->text(), kToday);
+        // Every row recalculated, the untouched ones included.
+        QCOMPARE(frm.Text4[0]->text(), QStringLiteral("06-01-08"));
+        QCOMPARE(frm.Text5[5]->text(), QStringLiteral("01-00-01"));
+        QCOMPARE(frm.Text8->text(), total(7, 1, 9));
+    }
+
+    void optionsApplyAtNextEvaluation() {
+        ServiceFrm frm;
+        QVERIFY(open(frm));
+        QVERIFY(frm.dayout->isChecked());
+        QVERIFY(!frm.kof05->isChecked());
+        fillQuietly(frm, 0, "01.09.1990", "01.07.1996", "0.5");
+        frm.EvaluateRow(0);
+        QCOMPARE(frm.Text5[0]->text(), QStringLiteral("05-10-01"));
+        QCOMPARE(frm.Text4[0]->text(), QStringLiteral("02-11-00"));
+        frm.dayout->trigger();
+        frm.kof05->trigger();
+        QCOMPARE(frm.Text5[0]->text(), QStringLiteral("05-10-01"));
+        QCOMPARE(frm.Text4[0]->text(), QStringLiteral("02-11-00"));
+        frm.Raschet->trigger();
+        QCOMPARE(frm.Text5[0]->text(), QStringLiteral("05-10-00"));
+        QCOMPARE(frm.Text4[0]->text(), QStringLiteral("02-06-00"));
+    }
+
+    // Long calendar totals: the net is computed and shown over any number of years, and the
+    // year count is kept whatever its size.
+    void longTotalsStayCurrent() {
+        ServiceFrm frm;
+        QVERIFY(open(frm));
+        frm.dayout->setChecked(false);
+        for (int r = 0; r < 5; ++r)
+            fillQuietly(frm, r, "01.01.1700", "01.01.1760", "2");
+        frm.Raschet_Click();
+        QCOMPARE(frm.Text7->text(), total(300, 0, 0));
+        QCOMPARE(frm.CalYears.mantissa * 100, 300); // stored as 3 x 10^2
+        QCOMPARE(frm.CalYears.exponent, 2);
+        QCOMPARE(frm.Text8->text(), total(600, 0, 0));
+        QCOMPARE(frm.Text9->text(), QStringLiteral("300 лет            0 месяцев  0 дней"));
+        quietly(frm.Text3[0], QStringLiteral("1"));
+        frm.EvaluateRow(0);
+        QCOMPARE(frm.Text9->text(), QStringLiteral("240 лет            0 месяцев  0 дней"));
+    }
+
+    // A coefficient of 3 over 40 years shows 120 years and counts them all in the totals.
+    void threeDigitYearsCountWhole() {
+        ServiceFrm frm;
+        QVERIFY(open(frm));
+        frm.dayout->setChecked(false);
+        fillQuietly(frm, 0, "01.01.1960", "01.01.2000", "3");
+        frm.EvaluateRow(0);
+        QCOMPARE(frm.Text4[0]->text(), QStringLiteral("120-00-00"));
+        QCOMPARE(frm.Text8->text(), total(120, 0, 0));
+        QCOMPARE(frm.Text9->text(), QStringLiteral("80 лет            0 месяцев  0 дней"));
+    }
+
+    void ukrainianTotals() {
+        ServiceFrm frm;
+        QVERIFY(open(frm));
+        frm.Russian->setChecked(false);
+        frm.Ukraine->setChecked(true);
+        frm.dayout->setChecked(false);
+        fillQuietly(frm, 0, "01.01.2000", "01.01.2001", "2");
+        frm.EvaluateRow(0);
+        QCOMPARE(frm.Text7->text(), QStringLiteral("01 рокiв         00 мiсяцiв  00 днів"));
+        QCOMPARE(frm.Text8->text(), QStringLiteral("02 рокiв         00 мiсяцiв  00 днів"));
+        QCOMPARE(frm.Text9->text(), QStringLiteral("1 рокiв            0 мiсяцiв  0 днів"));
+    }
+
+    // The padded total texts show years, months and days on lines of their own.
+    void totalsShowThreeLines_data() {
+        QTest::addColumn<bool>("ukrainian");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QString>("coefficient");
+        QTest::addColumn<int>("boxWidth"); // 0: as designed
+        QTest::newRow("russian") << false << "20.07.2012"
+                                 << "2" << 0;
+        QTest::newRow("ukrainian") << true << "20.07.2012"
+                                   << "2" << 0;
+        QTest::newRow("zero net") << false << "20.07.2012"
+                                  << "1" << 0;
+        QTest::newRow("negative net") << false << "01.01.2005"
+                                      << "0.5" << 0;
+        QTest::newRow("empty") << false << "01.01"
+                               << "1" << 0;
+        QTest::newRow("long") << false << "01.01.2100"
+                              << "3" << 0;
+        // Boxes wide enough to hold two groups on a line still show one a line.
+        QTest::newRow("wide boxes") << false << "20.07.2012"
+                                    << "1" << 400;
+        QTest::newRow("wide boxes, ukrainian") << true << "20.07.2012"
+                                               << "2" << 400;
+    }
+    void totalsShowThreeLines() {
+        QFETCH(bool, ukrainian);
+        QFETCH(QString, end);
+        QFETCH(QString, coefficient);
+        QFETCH(int, boxWidth);
+        ServiceFrm frm;
+        QVERIFY(open(frm));
+        frm.Russian->setChecked(!ukrainian);
+        frm.Ukraine->setChecked(ukrainian);
+        if (boxWidth > 0) {
+            for (kv::MultiLineBox* box : {frm.Text7, frm.Text8, frm.Text9})
+                box->resize(boxWidth, box->height());
+        }
+        fillQuietly(frm, 0, QStringLiteral("01.01.2000"), end, coefficient);
+        frm.EvaluateRow(0);
+        for (kv::MultiLineBox* box : {frm.Text7, frm.Text8, frm.Text9}) {
+            QVERIFY(box->isVisible());
+            const QTextBlock block = box->document()->firstBlock();
+            box->document()->documentLayout()->blockBoundingRect(block);
+            QVERIFY2(block.layout()->lineCount() == 3,
+                     qPrintable(box->objectName() + u' ' + box->text()));
+        }
+    }
+
+    // Recalculating an unchanged grid writes no total box again.
+    void unchangedTotalsAreNotRewritten() {
+        ServiceFrm frm;
+        QVERIFY(open(frm));
+        for (int r = 0; r < kavelta::kRows; ++r)
+            fillQuietly(frm, r, QStringLiteral("01.01.%1").arg(1950 + r),
+                        QStringLiteral("15.06.%1").arg(1951 + r),
+                        QString::fromLatin1(r % 3 ? "1.5" : "2"));
+        frm.Raschet_Click();
+        QSignalSpy t7(frm.Text7, &kv::MultiLineBox::change);
+        QSignalSpy t8(frm.Text8, &kv::MultiLineBox::change);
+        QSignalSpy t9(frm.Text9, &kv::MultiLineBox::change);
+        frm.Raschet_Click();
+        QCOMPARE(t7.count() + t8.count() + t9.count(), 0);
+        QString why;
+        QVERIFY2(consistent(frm, &why), qPrintable(why));
+    }
+};
+
+KV_TEST_MAIN(TestEntryEvaluate)
+#include "test_entry_evaluate.moc"

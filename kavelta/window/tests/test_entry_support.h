@@ -1,0 +1,114 @@
+#pragma once
+// Helpers for the entry tests: an opened main window, quiet filling of rows, typing into
+// whatever field has the focus, and what a row should show by the day-count model.
+#include "common/controls.h"
+#include "common/seams.h"
+#include "common/testing/kvtest.h"
+#include "kavelta/calc/evaluation.h"
+#include "kavelta/window/servicefrm.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QSignalBlocker>
+
+namespace entrytest {
+
+using kavelta::ServiceFrm;
+
+inline const QString kToday = QStringLiteral("13.12.2026");
+
+inline const QString kTotalZero = QStringLiteral("00 лет           00 месяцев  00 дней");
+inline const QString kNetZero = QStringLiteral("0 лет            0 месяцев  0 дней");
+
+// A fresh settings store, a fixed clock and no answers left from an earlier test.
+inline void resetWorld() {
+    QFile::remove(kavelta::SettingsStore().filePath());
+    kv::Clock::setFixed(QDateTime(QDate(2026, 12, 13), QTime(9, 0)));
+    kv::MessageBox::clear();
+}
+
+// Loads and shows the window and waits until it is active, so that focus moves by code
+// raise their events.
+inline bool open(ServiceFrm& frm) {
+    frm.Load();
+    frm.show();
+    return QTest::qWaitForWindowActive(&frm);
+}
+
+// Sets a field without running its Change handling.
+inline void quietly(kv::TextBox* box, const QString& text) {
+    const QSignalBlocker block(box);
+    box->setText(text);
+}
+
+inline void fillQuietly(ServiceFrm& frm, int row, const QString& start, const QString& end,
+                        const QString& coefficient) {
+    quietly(frm.Text1[size_t(row)], start);
+    quietly(frm.Text2[size_t(row)], end);
+    quietly(frm.Text3[size_t(row)], coefficient);
+}
+
+// Types key by key into whichever control has the focus at each key, as a clerk does.
+inline void typeKeys(const QString& keys) {
+    for (QChar c : keys) {
+        QWidget* target = QApplication::focusWidget();
+        if (!target) return;
+        if (c.unicode() < 128)
+            QTest::keyClicks(target, QString(c));
+        else
+            QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+inline int messagesShown() {
+    return int(kv::MessageBox::shown().size());
+}
+
+inline QString total(int years, int months, int days) {
+    return kavelta::TotalSpanText({years, months, days}, kavelta::Language::Russian);
+}
+
+// What the row's result fields should hold by the day-count model (civil enterprise).
+struct RowResult {
+    QString calendar, preferential;
+};
+inline RowResult expectedRow(const ServiceFrm& frm, int row) {
+    const QString s1 = frm.Text1[size_t(row)]->text(), s2 = frm.Text2[size_t(row)]->text();
+    if (!kavelta::usableDate(s1) || !kavelta::usableDate(s2)) return {};
+    const bool dayout = frm.dayout->isChecked();
+    const kavelta::Decimal k = kavelta::Decimal::read(frm.Text3[size_t(row)]->text());
+    const auto p = kavelta::PreferentialSpan(s1, s2, k, dayout);
+    return {kavelta::RowSpanText(kavelta::CalendarSpan(s1, s2, dayout).span),
+            kavelta::RowSpanText(kavelta::studyCap(p.span, k, frm.kof05->isChecked()))};
+}
+
+// Every row and every total agrees with the model (civil enterprise, periods mode).
+inline bool consistent(const ServiceFrm& frm, QString* why) {
+    kavelta::SpanSum cal, pref;
+    for (int r = 0; r < kavelta::kRows; ++r) {
+        const RowResult e = expectedRow(frm, r);
+        if (frm.Text5[size_t(r)]->text() != e.calendar ||
+            frm.Text4[size_t(r)]->text() != e.preferential) {
+            *why = QStringLiteral("row %1: %2 %3, expected %4 %5")
+                       .arg(r)
+                       .arg(frm.Text5[size_t(r)]->text(), frm.Text4[size_t(r)]->text(), e.calendar,
+                            e.preferential);
+            return false;
+        }
+        cal.add(e.calendar);
+        pref.add(e.preferential);
+    }
+    const QString t7 = kavelta::TotalSpanText(cal.carried(), kavelta::Language::Russian);
+    const QString t8 = kavelta::TotalSpanText(pref.carried(), kavelta::Language::Russian);
+    const QString t9 = kavelta::NetSpanText(kavelta::netSpan(cal.carried(), pref.carried()),
+                                            kavelta::Language::Russian);
+    if (frm.Text7->text() != t7 || frm.Text8->text() != t8 || frm.Text9->text() != t9) {
+        *why = QStringLiteral("totals %1 | %2 | %3")
+                   .arg(frm.Text7->text(), frm.Text8->text(), frm.Text9->text());
+        return false;
+    }
+    return true;
+}
+
+} // namespace entrytest
