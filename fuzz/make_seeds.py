@@ -18,7 +18,11 @@ def literals(path):
     for line in text.splitlines():
         if re.search(r'newRow|^\s*(shows|stops|row|<<|")|<< "|\(u"', line):
             for m in literal.findall(line):
-                out.append(bytes(m, "utf-8").decode("unicode_escape").encode("latin-1").decode("utf-8", "replace"))
+                try:
+                    m = bytes(m, "utf-8").decode("unicode_escape").encode("latin-1").decode("utf-8", "replace")
+                except UnicodeEncodeError:
+                    pass  # a \u escape: kept as written
+                out.append(m)
     return out
 
 
@@ -59,3 +63,14 @@ write("fuzz_settings", [
     "[Registry]\nYPol=1e300\nXPol=-5\n[Other]\nLang=1\n",
     "1", "&O17", " 0 ", "1.0",
 ])
+
+calc = literals("kavelta/calc/tests/test_daycount.cpp") + literals("kavelta/calc/tests/test_evaluation.cpp")
+calc_dates = [s for s in calc if len(s) == 10]
+lengths = [s for s in calc if re.match(r"^-?\d+-\d\d-\d\d$", s)] + ["05-03-12", "120-00-00", "5-3-12"]
+coefs = ["1", "0.5", "1.5", "2", "1.25", "-1.5", "0", "9.9", "1e3", ".5", "&H7"]
+seeds = []
+for n, (a, b) in enumerate(zip(calc_dates[::2], calc_dates[1::2])):
+    head = bytes([n % 8]).decode("latin-1")
+    seeds.append(head + "\n".join([a, b, coefs[n % len(coefs)]] + lengths[n % len(lengths):][:3]))
+seeds.append("\x00" + "\n".join(["01.01.0001", "31.12.9999", "9.9"] + ["99-99-99"] * 30))
+write("fuzz_calc", seeds)
