@@ -55,15 +55,24 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(frm.get()));
 
         // The options and the intervals mode act on rows only when they are evaluated next,
-        // so after one of them the totals may rightly differ from a full recalculation.
+        // and a language switch shows "00-00-00" in the totals until then: after one of them
+        // the totals rightly differ from a full recalculation.
+        const QList<QAction*> untilEvaluated = {frm->gragd,  frm->Sila,        frm->kof05,
+                                                frm->dayout, frm->SelInterval, frm->Russian,
+                                                frm->Ukraine};
         bool optionsMoved = false;
-        for (QAction* a : {frm->gragd, frm->Sila, frm->kof05, frm->dayout, frm->SelInterval})
+        for (QAction* a : untilEvaluated)
             connect(a, &QAction::triggered, frm.get(), [&optionsMoved] { optionsMoved = true; });
 
         kvtest::SignalDepth depth;
         kvtest::Monkey monkey(frm.get(), seed);
         // Closing the window would end the session.
         monkey.skipped << QStringLiteral("Exit1");
+        // Half the sessions leave those alone, so that their totals are compared as typing
+        // left them, with no evaluation of every row in between.
+        if (seed % 2 == 0)
+            for (QAction* a : untilEvaluated)
+                monkey.skipped << a->objectName();
         // Now and then a whole period typed in one go into the row that has the focus.
         monkey.tick = [&] {
             QWidget* to = QApplication::focusWidget();
@@ -79,6 +88,7 @@ private slots:
             depth.max() <= kDepthBound,
             qPrintable(QStringLiteral("depth %1 after %2").arg(depth.max()).arg(monkey.log())));
 
+        QVERIFY(seed % 2 == 1 || !optionsMoved);
         if (optionsMoved || !frm->SelPeriod->isChecked()) {
             // Back to the periods mode, which evaluates every row under the options now set.
             kv::MessageBox::clear();
