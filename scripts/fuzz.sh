@@ -31,7 +31,8 @@ for t in $targets; do
       -artifact_prefix="$work/$t/artifacts/" "$work/$t/found" "$root/fuzz/corpus/$t" >"$log" 2>&1; then
     runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || true)
     cov=$(grep -E '^#[0-9]+.*(DONE|pulse|NEW|REDUCE)' "$log" | tail -1 | grep -o 'cov: [0-9]* ft: [0-9]*' || true)
-    echo "fuzz: $t ok: ${runs:-?} runs, ${cov:-no coverage line}"
+    edges=$(grep -o '([0-9]* inline 8-bit counters)' "$log" | grep -o '[0-9]*' | head -1 || true)
+    echo "fuzz: $t ok: ${runs:-?} runs, ${cov:-no coverage line} of ${edges:-?} instrumented edges"
   else
     echo "fuzz: $t FAILED, see $log; reproducer(s):" >&2
     ls "$work/$t/artifacts" >&2 || true
