@@ -30,9 +30,11 @@ for t in $targets; do
   if "$exe" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 -print_final_stats=1 \
       -artifact_prefix="$work/$t/artifacts/" "$work/$t/found" "$root/fuzz/corpus/$t" >"$log" 2>&1; then
     runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || true)
-    cov=$(grep -E '^#[0-9]+.*(DONE|pulse|NEW|REDUCE)' "$log" | tail -1 | grep -o 'cov: [0-9]* ft: [0-9]*' || true)
+    last=$(grep -E '^#[0-9]+.*(DONE|pulse|NEW|REDUCE)' "$log" | tail -1 || true)
+    cov=$(echo "$last" | grep -o 'cov: [0-9]*' | grep -o '[0-9]*' || true)
+    ft=$(echo "$last" | grep -o 'ft: [0-9]*' | grep -o '[0-9]*' || true)
     edges=$(grep -o '([0-9]* inline 8-bit counters)' "$log" | grep -o '[0-9]*' | head -1 || true)
-    echo "fuzz: $t ok: ${runs:-?} runs, ${cov:-no coverage line} of ${edges:-?} instrumented edges"
+    echo "fuzz: $t ok: ${runs:-?} runs, ${cov:-?} of ${edges:-?} instrumented edges covered, ${ft:-?} features"
   else
     echo "fuzz: $t FAILED, see $log; reproducer(s):" >&2
     ls "$work/$t/artifacts" >&2 || true
