@@ -74,3 +74,21 @@ for n, (a, b) in enumerate(zip(calc_dates[::2], calc_dates[1::2])):
     seeds.append(head + "\n".join([a, b, coefs[n % len(coefs)]] + lengths[n % len(lengths):][:3]))
 seeds.append("\x00" + "\n".join(["01.01.0001", "31.12.9999", "9.9"] + ["99-99-99"] * 30))
 write("fuzz_calc", seeds)
+
+kav_test = root / "kavelta/files/tests/test_kavfile.cpp"
+if kav_test.exists():
+    rows = [s for s in literals("kavelta/files/tests/test_kavfile.cpp") if s.startswith('"') and s.endswith('"')]
+    files = []
+    for n in range(0, len(rows), 5):
+        lines = ['"Иванов Иван"'] + rows[n:n + 5] + ['""'] * 25
+        files.append("\r\n".join(lines) + "\r\n")
+    files.append("\r\n".join(['"Петров"'] + rows[:30]))
+    files.append("\n".join(rows[:3]))
+    folder = root / "fuzz" / "corpus" / "fuzz_kavfile"
+    write("fuzz_kavfile", [])
+    for f in files:
+        data = f.encode("cp1251", "replace")
+        (folder / ("seed-" + hashlib.sha1(data).hexdigest()[:12])).write_bytes(data)
+    for fixture in (root / "packaging").rglob("*.kav"):
+        data = fixture.read_bytes()
+        (folder / ("seed-" + hashlib.sha1(data).hexdigest()[:12])).write_bytes(data)

@@ -15,7 +15,7 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DKV_BENCHMARKS=OFF >/dev/null
 cmake --build "$build" --target fuzz_all
 
-targets="${FUZZ_TARGETS:-$(cd "$root/fuzz/corpus" && ls -d fuzz_* | tr '\n' ' ')}"
+targets="${FUZZ_TARGETS:-$(cd "$build/fuzz" && find . -maxdepth 1 -type f -executable -name 'fuzz_*' -printf '%f\n' | sort | tr '\n' ' ')}"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:symbolize=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$root/cmake/lsan.supp:print_suppressions=0"
@@ -24,7 +24,7 @@ failed=""
 for t in $targets; do
   exe="$build/fuzz/$t"
   [ -x "$exe" ] || { echo "fuzz: no executable for $t" >&2; failed="$failed $t"; continue; }
-  rm -rf "$work/$t" && mkdir -p "$work/$t/found" "$work/$t/artifacts"
+  rm -rf "$work/$t" && mkdir -p "$work/$t/found" "$work/$t/artifacts" "$root/fuzz/corpus/$t"
   log="$work/$t/log.txt"
   # New inputs go into the work folder; the kept corpus is only read.
   if "$exe" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 -print_final_stats=1 \
