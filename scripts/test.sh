@@ -9,3 +9,5 @@ cmake --build "$build"
 export QT_QPA_PLATFORM=offscreen
 cd "$build"
 ctest --output-on-failure --timeout 600 -j2
+# The fuzz targets: a clang build of their own, about 30 s each.
+"$root/scripts/fuzz.sh"

@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QMap>
 #include <QSettings>
+#include <cmath>
 
 namespace kavelta {
 
@@ -23,8 +24,7 @@ std::unique_ptr<QSettings> openStore() {
 QString storedKey(const QSettings& s, const QString& key) {
     const QStringList keys = s.childKeys();
     for (const QString& k : keys)
-        if (k.compare(key, Qt::CaseInsensitive) == 0)
-            return k;
+        if (k.compare(key, Qt::CaseInsensitive) == 0) return k;
     return QString();
 }
 
@@ -42,19 +42,16 @@ Pending& pending() {
 
 void SettingsStore::holdWrites(bool hold) {
     pending().hold = hold;
-    if (!hold)
-        flush();
+    if (!hold) flush();
 }
 
 void SettingsStore::flush() {
     Pending& p = pending();
-    if (p.values.isEmpty())
-        return;
+    if (p.values.isEmpty()) return;
     auto s = openStore();
     for (const auto& [key, value] : std::as_const(p.values)) {
         const QString old = storedKey(*s, key);
-        if (!old.isEmpty() && old != key)
-            s->remove(old);
+        if (!old.isEmpty() && old != key) s->remove(old);
         s->setValue(key, value);
     }
     p.values.clear();
@@ -63,31 +60,29 @@ void SettingsStore::flush() {
 
 QString SettingsStore::ReadSetting(const QString& key, const QString& defaultValue) const {
     const auto held = pending().values.constFind(key.toLower());
-    if (held != pending().values.constEnd())
-        return held->second;
+    if (held != pending().values.constEnd()) return held->second;
     auto s = openStore();
     const QString k = storedKey(*s, key);
-    if (k.isEmpty())
-        return defaultValue;
+    if (k.isEmpty()) return defaultValue;
     return s->value(k).toString();
 }
 
 void SettingsStore::WriteSetting(const QString& key, const QString& value) {
     pending().values.insert(key.toLower(), {key, value});
-    if (!pending().hold)
-        flush();
+    if (!pending().hold) flush();
 }
 
-QString SettingsStore::filePath() const { return openStore()->fileName(); }
+QString SettingsStore::filePath() const {
+    return openStore()->fileName();
+}
 
 std::optional<double> storedNumber(const QString& text) {
     const QString t = text.trimmed();
-    if (t.isEmpty())
-        return std::nullopt;
+    if (t.isEmpty()) return std::nullopt;
     bool ok = false;
     const double v = QLocale::c().toDouble(t, &ok);
-    if (ok)
-        return v;
+    // QLocale also reads "nan" and "inf", which no stored position or option can mean.
+    if (ok) return std::isfinite(v) ? std::optional<double>(v) : std::nullopt;
     if (t.startsWith(u'&') && t.size() > 2) {
         // &H and &O numbers, when nothing follows their digits.
         const QString lit = kv::numberLiteral(t);
@@ -95,8 +90,7 @@ std::optional<double> storedNumber(const QString& text) {
         if (base && !lit.isEmpty()) {
             bool whole = false;
             const qulonglong n = t.mid(2).toULongLong(&whole, base);
-            if (whole)
-                return double(n);
+            if (whole) return double(n);
         }
     }
     return std::nullopt;

@@ -135,10 +135,16 @@ private slots:
     void badStoredPosition_data() {
         QTest::addColumn<QString>("left");
         QTest::addColumn<QString>("top");
+<<<<<<< HEAD
         QTest::newRow("not numbers") << "abc"
                                      << "";
         QTest::newRow("far off the screen") << "900000"
                                             << "-900000";
+=======
+        QTest::newRow("not numbers") << "abc" << "";
+        QTest::newRow("far off the screen") << "900000" << "-900000";
+        QTest::newRow("not finite") << "nan" << "-inf";
+>>>>>>> rel
     }
     void badStoredPosition() {
         QFETCH(QString, left);

@@ -1,0 +1,108 @@
+// Random typing into kavelta's main window: thousands of seeded keystrokes into the grid,
+// clicks on the buttons and note buttons, menu items and their shortcuts, every message box
+// and file dialog answered at random. Afterwards the window must still answer, no handler
+// chain may have run away, and the totals the session left must be what a full
+// recalculation of the same grid gives.
+#include "common/controls.h"
+#include "common/seams.h"
+#include "common/testing/kvtest.h"
+#include "common/testing/monkey.h"
+#include "kavelta/window/servicefrm.h"
+
+#include <QAction>
+#include <QFile>
+#include <memory>
+
+using kavelta::ServiceFrm;
+
+namespace {
+
+constexpr int kEvents = 2500;
+// A full date typed into a row runs its Change, the focus move, the LostFocus evaluation
+// with its totals steps writing three boxes, and the GotFocus of the next field.
+constexpr int kDepthBound = 24;
+
+QStringList totals(const ServiceFrm& frm) {
+    return {frm.Text7->text(), frm.Text8->text(), frm.Text9->text()};
+}
+
+QStringList rowResults(const ServiceFrm& frm) {
+    QStringList out;
+    for (int i = 0; i < kavelta::kRows; ++i)
+        out << frm.Text4[i]->text() + u'|' + frm.Text5[i]->text();
+    return out;
+}
+
+} // namespace
+
+class TestMonkey : public QObject {
+    Q_OBJECT
+private slots:
+    void randomSession_data() {
+        QTest::addColumn<quint32>("seed");
+        for (quint32 seed = 1; seed <= 20; ++seed)
+            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+    }
+    void randomSession() {
+        QFETCH(quint32, seed);
+        QFile::remove(kavelta::SettingsStore().filePath());
+        kv::MessageBox::clear();
+        kv::Clock::setFixed(QDateTime(QDate(2024, 5, 17), QTime(10, 0)));
+        auto frm = std::make_unique<ServiceFrm>();
+        frm->Load();
+        frm->show();
+        QApplication::setActiveWindow(frm.get());
+        QVERIFY(QTest::qWaitForWindowActive(frm.get()));
+
+        // The options and the intervals mode act on rows only when they are evaluated next,
+        // and a language switch shows "00-00-00" in the totals until then: after one of them
+        // the totals rightly differ from a full recalculation.
+        const QList<QAction*> untilEvaluated = {frm->gragd,  frm->Sila,        frm->kof05,
+                                                frm->dayout, frm->SelInterval, frm->Russian,
+                                                frm->Ukraine};
+        bool optionsMoved = false;
+        for (QAction* a : untilEvaluated)
+            connect(a, &QAction::triggered, frm.get(), [&optionsMoved] { optionsMoved = true; });
+
+        kvtest::SignalDepth depth;
+        kvtest::Monkey monkey(frm.get(), seed);
+        // Closing the window would end the session.
+        monkey.skipped << QStringLiteral("Exit1");
+        // Half the sessions leave those alone, so that their totals are compared as typing
+        // left them, with no evaluation of every row in between.
+        if (seed % 2 == 0)
+            for (QAction* a : untilEvaluated)
+                monkey.skipped << a->objectName();
+        // Now and then a whole period typed in one go into the row that has the focus.
+        monkey.tick = [&] {
+            QWidget* to = QApplication::focusWidget();
+            if (!to || !frm->SelPeriod->isChecked() || frm->CurField != 1) return;
+            QTest::keyClicks(to, QStringLiteral("%1.%2.%3")
+                                     .arg(1 + monkey.pick(28), 2, 10, QLatin1Char('0'))
+                                     .arg(1 + monkey.pick(12), 2, 10, QLatin1Char('0'))
+                                     .arg(1950 + monkey.pick(70)));
+        };
+        monkey.run(kEvents);
+        QVERIFY2(monkey.stillAnswers(), qPrintable(monkey.log()));
+        QVERIFY2(
+            depth.max() <= kDepthBound,
+            qPrintable(QStringLiteral("depth %1 after %2").arg(depth.max()).arg(monkey.log())));
+
+        QVERIFY(seed % 2 == 1 || !optionsMoved);
+        if (optionsMoved || !frm->SelPeriod->isChecked()) {
+            // Back to the periods mode, which evaluates every row under the options now set.
+            kv::MessageBox::clear();
+            frm->SelPeriod->trigger();
+        }
+        const QStringList shown = totals(*frm);
+        const QStringList rows = rowResults(*frm);
+        kv::MessageBox::clear();
+        frm->Raschet->trigger();
+        QCOMPARE(rowResults(*frm), rows);
+        QCOMPARE(totals(*frm), shown);
+        frm->close();
+    }
+};
+
+KV_TEST_MAIN(TestMonkey)
+#include "test_monkey.moc"
