@@ -20,8 +20,7 @@ void TextBox::widen() {
     // maxLength also cuts text set by code, so it ratchets up to the current length and
     // only blocks what the user adds beyond the limit.
     const int want = m_limit > 0 ? qMax(m_limit, int(QLineEdit::text().size())) : 32767;
-    if (maxLength() == want)
-        return;
+    if (maxLength() == want) return;
     const int c = cursorPosition();
     setMaxLength(want);
     setCursorPosition(c);
@@ -52,8 +51,7 @@ void MultiLineBox::setText(const QString& text) {
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     // Setting the same text again changes nothing, as for a one-line box.
-    if (shown == toPlainText())
-        return;
+    if (shown == toPlainText()) return;
     setPlainText(shown);
 }
 
@@ -64,17 +62,17 @@ void ClickLabel::setBackground(const QColor& colour) {
     setPalette(p);
 }
 
-QColor ClickLabel::background() const { return palette().color(QPalette::Window); }
+QColor ClickLabel::background() const {
+    return palette().color(QPalette::Window);
+}
 
 void ClickLabel::mousePressEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton)
-        emit clicked();
+    if (e->button() == Qt::LeftButton) emit clicked();
     QLabel::mousePressEvent(e);
 }
 
 void ClickLabel::mouseDoubleClickEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton)
-        emit doubleClicked();
+    if (e->button() == Qt::LeftButton) emit doubleClicked();
     QLabel::mouseDoubleClickEvent(e);
 }
 

@@ -43,7 +43,6 @@ public:
 
 signals:
     void change();
-
 };
 
 class ClickLabel : public QLabel {

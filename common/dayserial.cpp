@@ -19,12 +19,13 @@ const std::int64_t kEpoch = daysFromCivil(1899, 12, 30);
 
 } // namespace
 
-bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool isLeapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 int daysInMonth(int year, int month) {
     static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month < 1 || month > 12)
-        return 0;
+    if (month < 1 || month > 12) return 0;
     return month == 2 && isLeapYear(year) ? 29 : days[month - 1];
 }
 
@@ -33,8 +34,7 @@ bool isValidDate(int year, int month, int day) {
 }
 
 std::optional<std::int64_t> daySerial(int year, int month, int day) {
-    if (!isValidDate(year, month, day))
-        return std::nullopt;
+    if (!isValidDate(year, month, day)) return std::nullopt;
     return daysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) - kEpoch;
 }
 
@@ -52,21 +52,18 @@ CivilDate dateFromSerial(std::int64_t serial) {
 }
 
 std::optional<std::int64_t> serialFromText(QStringView text) {
-    if (text.size() != 10)
-        return std::nullopt;
+    if (text.size() != 10) return std::nullopt;
     auto part = [&](qsizetype from, qsizetype len) -> int {
         int v = 0;
         for (qsizetype i = from; i < from + len; ++i) {
             QChar c = text[i];
-            if (c < u'0' || c > u'9')
-                return -1;
+            if (c < u'0' || c > u'9') return -1;
             v = v * 10 + (c.unicode() - u'0');
         }
         return v;
     };
     const int d = part(0, 2), m = part(3, 2), y = part(6, 4);
-    if (d < 0 || m < 0 || y < 0)
-        return std::nullopt;
+    if (d < 0 || m < 0 || y < 0) return std::nullopt;
     return daySerial(y, m, d);
 }
 

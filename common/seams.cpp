@@ -61,8 +61,12 @@ int execModal(QDialog& dialog) {
     return r;
 }
 
-void setTestMode(bool on) { state().testMode = on; }
-bool testMode() { return state().testMode; }
+void setTestMode(bool on) {
+    state().testMode = on;
+}
+bool testMode() {
+    return state().testMode;
+}
 
 QList<int> MessageBox::buttonsOf(int style) {
     switch (style & 7) {
@@ -89,8 +93,7 @@ int MessageBox::show(QWidget* parent, const QString& prompt, const QString& titl
     SeamState& s = state();
     if (s.testMode) {
         s.shown.append({prompt, title, style});
-        if (!s.answers.isEmpty())
-            return s.answers.dequeue();
+        if (!s.answers.isEmpty()) return s.answers.dequeue();
         return buttons.value(defIndex);
     }
     QMessageBox box(parent);
@@ -116,8 +119,7 @@ int MessageBox::show(QWidget* parent, const QString& prompt, const QString& titl
     for (int b : buttons) {
         QPushButton* p = box.addButton(buttonText(b), QMessageBox::ActionRole);
         pushed.append(p);
-        if (b == MsgButton::Cancel || (buttons.size() == 1))
-            box.setEscapeButton(p);
+        if (b == MsgButton::Cancel || (buttons.size() == 1)) box.setEscapeButton(p);
     }
     box.setDefaultButton(pushed.value(defIndex));
     execModal(box);
@@ -127,8 +129,12 @@ int MessageBox::show(QWidget* parent, const QString& prompt, const QString& titl
     return buttons.value(i);
 }
 
-void MessageBox::queueAnswer(int button) { state().answers.enqueue(button); }
-QList<ShownMessage> MessageBox::shown() { return state().shown; }
+void MessageBox::queueAnswer(int button) {
+    state().answers.enqueue(button);
+}
+QList<ShownMessage> MessageBox::shown() {
+    return state().shown;
+}
 void MessageBox::clear() {
     state().shown.clear();
     state().answers.clear();
@@ -141,8 +147,7 @@ QString FileDialog::qtFilter(const QString& classicFilter) {
         // "*.*" means every file, those without a dot in their name too.
         QStringList patterns = parts[i + 1].split(u';', Qt::SkipEmptyParts);
         for (QString& p : patterns)
-            if (p == u"*.*")
-                p = QStringLiteral("*");
+            if (p == u"*.*") p = QStringLiteral("*");
         out.append(QStringLiteral("%1 (%2)").arg(parts[i], patterns.join(u' ')));
     }
     return out.join(QStringLiteral(";;"));
@@ -152,8 +157,7 @@ static QString runFileDialog(QWidget* parent, const QString& title, const QStrin
                              const QString& dir, bool save) {
     SeamState& s = state();
     ++s.dialogs;
-    if (s.testMode)
-        return s.paths.isEmpty() ? QString() : s.paths.dequeue();
+    if (s.testMode) return s.paths.isEmpty() ? QString() : s.paths.dequeue();
     QFileDialog dialog(parent, title, dir, FileDialog::qtFilter(filter));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     // Names are taken as typed, also for opening: the program adds its extension and
@@ -176,28 +180,41 @@ QString FileDialog::getSaveFileName(QWidget* parent, const QString& title, const
     return runFileDialog(parent, title, filter, dir, true);
 }
 
-void FileDialog::queueAnswer(const QString& path) { state().paths.enqueue(path); }
-int FileDialog::shownCount() { return state().dialogs; }
+void FileDialog::queueAnswer(const QString& path) {
+    state().paths.enqueue(path);
+}
+int FileDialog::shownCount() {
+    return state().dialogs;
+}
 void FileDialog::clear() {
     state().paths.clear();
     state().dialogs = 0;
 }
 
-QDate Clock::today() { return now().date(); }
+QDate Clock::today() {
+    return now().date();
+}
 QDateTime Clock::now() {
     const QDateTime& f = state().fixedNow;
     return f.isValid() ? f : QDateTime::currentDateTime();
 }
-QString Clock::shortDate(const QDate& date) { return date.toString(QStringLiteral("dd.MM.yyyy")); }
-void Clock::setFixed(const QDateTime& when) { state().fixedNow = when; }
+QString Clock::shortDate(const QDate& date) {
+    return date.toString(QStringLiteral("dd.MM.yyyy"));
+}
+void Clock::setFixed(const QDateTime& when) {
+    state().fixedNow = when;
+}
 
 void Links::open(const QUrl& url) {
     SeamState& s = state();
     s.links.append(url);
-    if (!s.testMode)
-        QDesktopServices::openUrl(url);
+    if (!s.testMode) QDesktopServices::openUrl(url);
 }
-QList<QUrl> Links::opened() { return state().links; }
-void Links::clear() { state().links.clear(); }
+QList<QUrl> Links::opened() {
+    return state().links;
+}
+void Links::clear() {
+    state().links.clear();
+}
 
 } // namespace kv

@@ -26,8 +26,17 @@ bool testMode();
 // (16 critical, 32 question, 48 exclamation, 64 information) plus default button
 // (0 first, 256 second, 512 third). Returns the button pressed as its classic number.
 namespace MsgButton {
-enum : int { Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7, TryAgain = 10,
-             Continue = 11 };
+enum : int {
+    Ok = 1,
+    Cancel = 2,
+    Abort = 3,
+    Retry = 4,
+    Ignore = 5,
+    Yes = 6,
+    No = 7,
+    TryAgain = 10,
+    Continue = 11
+};
 }
 
 struct ShownMessage {
@@ -68,7 +77,7 @@ public:
     static QDate today();
     static QDateTime now();
     static QString shortDate(const QDate& date); // dd.mm.yyyy
-    static void setFixed(const QDateTime& when);  // test side; invalid = real clock
+    static void setFixed(const QDateTime& when); // test side; invalid = real clock
 };
 
 class Links {

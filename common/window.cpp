@@ -29,27 +29,22 @@ void FocusEvents::onLost(QWidget* control, std::function<void()> handler) {
 void FocusEvents::moved(QWidget* now) {
     // Only controls of this window count; a popup menu or a message box taking the focus
     // is not a move, and neither is the focus coming back to the same control.
-    if (!now || now == m_current || now->window() != m_window)
-        return;
+    if (!now || now == m_current || now->window() != m_window) return;
     QPointer<QWidget> old = m_current;
     m_current = now;
     if (old) {
         auto it = m_lost.constFind(old.data());
-        if (it != m_lost.constEnd() && *it)
-            (*it)();
+        if (it != m_lost.constEnd() && *it) (*it)();
     }
     // The LostFocus handler may have sent the focus elsewhere; that move raised its own
     // events and this one is over.
-    if (m_current != now)
-        return;
+    if (m_current != now) return;
     auto it = m_got.constFind(now);
-    if (it != m_got.constEnd() && *it)
-        (*it)();
+    if (it != m_got.constEnd() && *it) (*it)();
 }
 
 bool moveFocus(QWidget* control) {
-    if (!control || !control->isVisibleTo(control->window()) || !control->isEnabled())
-        return false;
+    if (!control || !control->isVisibleTo(control->window()) || !control->isEnabled()) return false;
     control->setFocus(Qt::OtherFocusReason);
     return control->hasFocus();
 }
@@ -61,8 +56,7 @@ void makeCodeChecked(QAction* action, std::function<void()> handler) {
             const QSignalBlocker block(action);
             action->setChecked(!now);
         }
-        if (handler)
-            handler();
+        if (handler) handler();
     });
 }
 
@@ -74,11 +68,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::ShortcutOverride)
-            return false;
+        if (event->type() != QEvent::ShortcutOverride) return false;
         auto* w = qobject_cast<QWidget*>(watched);
-        if (!w || w->window() != m_window)
-            return false;
+        if (!w || w->window() != m_window) return false;
         auto* key = static_cast<QKeyEvent*>(event);
         const QKeySequence pressed(key->keyCombination());
         const auto actions = m_window->findChildren<QAction*>();
@@ -111,11 +103,21 @@ void giveMenuShortcutsPriority(QWidget* window) {
     qApp->installEventFilter(new ShortcutPriority(window));
 }
 
-int twipsToPixelsX(int twips) { return qRound(twips * logicalDpiX() / 1440.0); }
-int twipsToPixelsY(int twips) { return qRound(twips * logicalDpiY() / 1440.0); }
-int pixelsToTwipsX(int px) { return qRound(px * 1440.0 / logicalDpiX()); }
-int pixelsToTwipsY(int px) { return qRound(px * 1440.0 / logicalDpiY()); }
-int twipsPerPixelX() { return qMax(1, int(std::lround(1440.0 / logicalDpiX()))); }
+int twipsToPixelsX(int twips) {
+    return qRound(twips * logicalDpiX() / 1440.0);
+}
+int twipsToPixelsY(int twips) {
+    return qRound(twips * logicalDpiY() / 1440.0);
+}
+int pixelsToTwipsX(int px) {
+    return qRound(px * 1440.0 / logicalDpiX());
+}
+int pixelsToTwipsY(int px) {
+    return qRound(px * 1440.0 / logicalDpiY());
+}
+int twipsPerPixelX() {
+    return qMax(1, int(std::lround(1440.0 / logicalDpiX())));
+}
 
 void placeTwips(QWidget* w, int left, int top, int width, int height) {
     w->setGeometry(twipsToPixelsX(left), twipsToPixelsY(top), twipsToPixelsX(width),
@@ -139,7 +141,8 @@ void prepareApplication(QApplication& app) {
     QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"),
+                              QStringLiteral("Liberation Serif"));
     app.setFont(classicFont(QStringLiteral("MS Sans Serif"), 8.25));
 
     auto* qt = new QTranslator(&app);

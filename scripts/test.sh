@@ -6,8 +6,8 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-test"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKV_SANITIZE=ON >/dev/null
 cmake --build "$build"
+# The fuzz targets: a clang build of their own, about 30 s each.
+"$root/scripts/fuzz.sh"
 export QT_QPA_PLATFORM=offscreen
 cd "$build"
 ctest --output-on-failure --timeout 600 -j2
-# The fuzz targets: a clang build of their own, about 30 s each.
-"$root/scripts/fuzz.sh"

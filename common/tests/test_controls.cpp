@@ -106,8 +106,9 @@ private slots:
     }
     void messageBoxSeam() {
         kv::MessageBox::clear();
-        QCOMPARE(kv::MessageBox::buttonsOf(6),
-                 QList<int>({kv::MsgButton::Cancel, kv::MsgButton::TryAgain, kv::MsgButton::Continue}));
+        QCOMPARE(
+            kv::MessageBox::buttonsOf(6),
+            QList<int>({kv::MsgButton::Cancel, kv::MsgButton::TryAgain, kv::MsgButton::Continue}));
         QCOMPARE(kv::MessageBox::show(nullptr, "p", "t", 4 + 256), int(kv::MsgButton::No));
         kv::MessageBox::queueAnswer(kv::MsgButton::Yes);
         QCOMPARE(kv::MessageBox::show(nullptr, "p", "t", 4), int(kv::MsgButton::Yes));

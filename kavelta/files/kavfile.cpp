@@ -16,8 +16,8 @@ QString mid1(const QString& s, qsizetype start, qsizetype count) {
 }
 
 // 1-based position of the first occurrence, 0 when absent.
-qsizetype find1(const QString& s, const QString& what) {
-    return s.indexOf(what) + 1;
+qsizetype find1(const QString& s, const QString& what, qsizetype from1 = 1) {
+    return s.indexOf(what, from1 - 1) + 1;
 }
 
 QString trimBlanks(const QString& s) {
@@ -142,7 +142,10 @@ LoadedRow parseRowLine(const QString& line) {
     const qsizetype len = line.size();
     r.start = mid1(line, 2, 10);
     r.end = mid1(line, 13, 10);
-    const qsizetype p4 = find1(line, QStringLiteral(";-*-*"));
+    // With two full dates the separators stand at 12 and 23, and the markers are looked for
+    // after the dates: a "*" or ";" typed into a date must not be taken for one.
+    const qsizetype from = len >= 23 && line[11] == u';' && line[22] == u';' ? 23 : 1;
+    const qsizetype p4 = find1(line, QStringLiteral(";-*-*"), from);
     // A line without its markers gives an empty note or coefficient instead of failing
     // the load.
     if (p4 > 0) r.note = tildesAsBreaks(mid1(line, p4 + 5, len - p4 - 5));
@@ -157,8 +160,8 @@ LoadedRow parseRowLine(const QString& line) {
         // characters long (both dates and nothing else, or a short note in an empty row)
         // is read as the record it is, so its coefficient stays empty and its note is kept.
         r.form = LoadedRow::Form::Long;
-        const qsizetype p1 = find1(line, QStringLiteral(";*"));
-        const qsizetype p2 = find1(line, QStringLiteral(";**"));
+        const qsizetype p1 = find1(line, QStringLiteral(";*"), from);
+        const qsizetype p2 = find1(line, QStringLiteral(";**"), from);
         if (p1 > 0 && p2 > 0) r.coefficient = mid1(line, p1 + 2, p2 - p1 - 2);
     }
     return r;

@@ -10,8 +10,7 @@ ServiceFrm* Main(const QString& calculationPath) {
     frm->FileLines.fill(QString());
     frm->Load();
     frm->show();
-    if (!calculationPath.isEmpty())
-        frm->loadCalculation(calculationPath);
+    if (!calculationPath.isEmpty()) frm->loadCalculation(calculationPath);
     return frm;
 }
 

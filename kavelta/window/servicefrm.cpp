@@ -20,7 +20,9 @@ QString indexed(const char* name, int i) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i);
 }
 
-int rowTop(int i) { return 210 + 330 * i; }
+int rowTop(int i) {
+    return 210 + 330 * i;
+}
 
 // Row numbers sit a little lower than their row, some of them by hand-placed offsets.
 int rowNumberOffset(int shown) {
@@ -38,7 +40,9 @@ int rowNumberOffset(int shown) {
     }
 }
 
-QFont gridFont() { return kv::classicFont(QStringLiteral("MS Sans Serif"), 8.25, true); }
+QFont gridFont() {
+    return kv::classicFont(QStringLiteral("MS Sans Serif"), 8.25, true);
+}
 
 void greyBackground(QWidget* w, bool textArea = false) {
     w->setAutoFillBackground(true);
@@ -80,7 +84,9 @@ ServiceFrm::ServiceFrm(QWidget* parent) : QMainWindow(parent) {
     kv::giveMenuShortcutsPriority(this);
 }
 
-ServiceFrm::~ServiceFrm() { SettingsStore::holdWrites(false); }
+ServiceFrm::~ServiceFrm() {
+    SettingsStore::holdWrites(false);
+}
 
 void ServiceFrm::buildControls() {
     // The client area keeps its designed size; a window made shorter than the design
@@ -115,10 +121,8 @@ void ServiceFrm::buildGrid() {
             box->setObjectName(indexed(c.name, i));
             box->setLimit(c.limit);
             box->setLocked(c.locked);
-            if (c.centred)
-                box->setAlignment(Qt::AlignCenter);
-            if (c.tip)
-                box->setToolTip(QString::fromUtf8(c.tip));
+            if (c.centred) box->setAlignment(Qt::AlignCenter);
+            if (c.tip) box->setToolTip(QString::fromUtf8(c.tip));
             box->setTextMargins(0, 0, 0, 0);
             kv::placeTwips(box, c.left, rowTop(i), c.width, 285);
             (this->*c.array)[size_t(i)] = box;
@@ -158,15 +162,17 @@ void ServiceFrm::buildFixedControls() {
         setLabelText(lab, text);
         return lab;
     };
-    Label1 = label("Label1", QStringLiteral("Начало периода"), 240, 0, 1470, 195, bold, true, false, true);
-    Label2 = label("Label2", QStringLiteral("Конец периода"), 1800, 0, 1350, 195, bold, true, false, true);
+    Label1 = label("Label1", QStringLiteral("Начало периода"), 240, 0, 1470, 195, bold, true, false,
+                   true);
+    Label2 = label("Label2", QStringLiteral("Конец периода"), 1800, 0, 1350, 195, bold, true, false,
+                   true);
     Label3 = label("Label3", QStringLiteral("Коэфф."), 3270, 0, 690, 195, bold, true, false, true);
     Label4[0] = label("Label4(0)", QStringLiteral("Итог (лет, месяцев, дней)"), 4080, 0, 2340, 195,
                       bold, true, false, true);
     Label7 = label("Label7", QStringLiteral("Фамилия, Имя, Отчество"), 7740, 120, 1800, 480,
                    kv::classicFont(QStringLiteral("Courier New"), 9.75, true), true, true, true);
-    Label6[0] = label("Label6(0)", QStringLiteral("Итого выслуга лет -"), 7800, 1980, 1770, 660, big,
-                      false, true, false);
+    Label6[0] = label("Label6(0)", QStringLiteral("Итого выслуга лет -"), 7800, 1980, 1770, 660,
+                      big, false, true, false);
     Label9[0] = label("Label9(0)", QStringLiteral("календарная"), 7800, 2760, 1695, 300, big, false,
                       false, false);
     Label9[1] = label("Label9(1)", QStringLiteral("льготная"), 7800, 4620, 1200, 300, big, false,
@@ -235,8 +241,7 @@ void ServiceFrm::buildTabOrder() {
 
 void ServiceFrm::setLabelText(QLabel* label, const QString& text) {
     label->setText(text);
-    if (!label->property("autoSize").toBool())
-        return;
+    if (!label->property("autoSize").toBool()) return;
     // A label that sizes to its text keeps its left edge; a word-wrapped one keeps its
     // width and grows downwards.
     if (label->wordWrap()) {

@@ -66,7 +66,8 @@ public:
 
     // --- menu (objectName = item name) ---
     QMenu *MyFile = nullptr, *SelectArboiten = nullptr, *Option1 = nullptr, *tippredpr = nullptr,
-          *Monit = nullptr, *Shet2 = nullptr, *Lang = nullptr, *EditStr = nullptr, *MyHelp = nullptr;
+          *Monit = nullptr, *Shet2 = nullptr, *Lang = nullptr, *EditStr = nullptr,
+          *MyHelp = nullptr;
     QAction *NewSchet = nullptr, *SaveFile = nullptr, *OpenFile = nullptr, *Raschet = nullptr,
             *gragd = nullptr, *Sila = nullptr, *monit640 = nullptr, *Monit600 = nullptr,
             *kof05 = nullptr, *dayout = nullptr, *SelPeriod = nullptr, *SelInterval = nullptr,

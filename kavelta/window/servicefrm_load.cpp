@@ -25,8 +25,7 @@ constexpr int kShortHeight = 8595;
 
 int storedTwips(const SettingsStore& s, const QString& key, int fallback) {
     const auto v = storedNumber(s.ReadSetting(key, QString::number(fallback)));
-    if (!v || *v < -1e7 || *v > 1e7)
-        return fallback;
+    if (!v || *v < -1e7 || *v > 1e7) return fallback;
     return int(std::lround(*v));
 }
 
@@ -54,7 +53,8 @@ void ServiceFrm::Load() {
     if (!visible && QGuiApplication::primaryScreen()) {
         // A window stored off every screen (a monitor removed since) comes back in sight.
         const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
-        move(avail.topLeft() + QPoint(0, qMin(kv::twipsToPixelsY(kDefaultTop), avail.height() / 2)));
+        move(avail.topLeft() +
+             QPoint(0, qMin(kv::twipsToPixelsY(kDefaultTop), avail.height() / 2)));
     }
 
     // 2. Height on narrow screens.
@@ -89,18 +89,15 @@ void ServiceFrm::Load() {
 
     // 7. Language.
     const QString lang = m_settings.ReadSetting(QStringLiteral("Lang"));
-    if (readsAs(lang, 1))
-        Ukraine_Click();
-    if (readsAs(lang, 0))
-        Russian_Click();
+    if (readsAs(lang, 1)) Ukraine_Click();
+    if (readsAs(lang, 0)) Russian_Click();
 
     applyAccessibleNames(*this, Ukraine->isChecked());
     Text1[0]->setFocus(Qt::OtherFocusReason);
 }
 
 void ServiceFrm::Unload() {
-    if (m_unloaded)
-        return;
+    if (m_unloaded) return;
     m_unloaded = true;
     m_settings.WriteSetting(QStringLiteral("XPol"), QString::number(kv::pixelsToTwipsY(pos().y())));
     m_settings.WriteSetting(QStringLiteral("YPol"), QString::number(kv::pixelsToTwipsX(pos().x())));
@@ -141,13 +138,15 @@ void ServiceFrm::Sila_Click() {
 void ServiceFrm::kof05_Click() {
     const bool now = !kof05->isChecked();
     kof05->setChecked(now);
-    m_settings.WriteSetting(QStringLiteral("kof05"), now ? QStringLiteral("1") : QStringLiteral("0"));
+    m_settings.WriteSetting(QStringLiteral("kof05"),
+                            now ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void ServiceFrm::dayout_Click() {
     const bool now = !dayout->isChecked();
     dayout->setChecked(now);
-    m_settings.WriteSetting(QStringLiteral("dayout"), now ? QStringLiteral("1") : QStringLiteral("0"));
+    m_settings.WriteSetting(QStringLiteral("dayout"),
+                            now ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 } // namespace kavelta

@@ -55,8 +55,8 @@ const MenuRow kMenu[] = {
      nullptr},
     {"Monit600", nullptr, &ServiceFrm::Monit600, &ServiceFrm::Monit, "Другое", kNoKey,
      Checkable | Checked, nullptr},
-    {"kof05", nullptr, &ServiceFrm::kof05, &ServiceFrm::Option1, "Считать 0.5 - коэф. учебы", kNoKey,
-     Checkable | Checked, &ServiceFrm::kof05_Click},
+    {"kof05", nullptr, &ServiceFrm::kof05, &ServiceFrm::Option1, "Считать 0.5 - коэф. учебы",
+     kNoKey, Checkable | Checked, &ServiceFrm::kof05_Click},
     {"dayout", nullptr, &ServiceFrm::dayout, &ServiceFrm::Option1,
      "День увольнения считать рабочим днем", kNoKey, Checkable, &ServiceFrm::dayout_Click},
     {"Shet2", &ServiceFrm::Shet2, nullptr, &ServiceFrm::SelectArboiten, "Режимы расчета", kNoKey,
@@ -65,7 +65,8 @@ const MenuRow kMenu[] = {
      Qt::CTRL | Qt::Key_P, Checkable | Checked, &ServiceFrm::SelPeriod_Click},
     {"SelInterval", nullptr, &ServiceFrm::SelInterval, &ServiceFrm::Shet2, "Ввод &интервалов",
      Qt::CTRL | Qt::Key_I, Checkable, &ServiceFrm::SelInterval_Click},
-    {"Lang", &ServiceFrm::Lang, nullptr, &ServiceFrm::SelectArboiten, "Язык", kNoKey, None, nullptr},
+    {"Lang", &ServiceFrm::Lang, nullptr, &ServiceFrm::SelectArboiten, "Язык", kNoKey, None,
+     nullptr},
     {"Russian", nullptr, &ServiceFrm::Russian, &ServiceFrm::Lang, "Русский", kNoKey,
      Checkable | Checked, &ServiceFrm::Russian_Click},
     {"Ukraine", nullptr, &ServiceFrm::Ukraine, &ServiceFrm::Lang, "Украинский", kNoKey, Checkable,
@@ -88,7 +89,8 @@ const MenuRow kMenu[] = {
      None, &ServiceFrm::HelpOnline_Click},
     {"MyAbout", nullptr, &ServiceFrm::MyAbout, &ServiceFrm::MyHelp, "О про&грамме",
      Qt::CTRL | Qt::Key_H, None, &ServiceFrm::MyAbout_Click},
-    {"Exit1", nullptr, &ServiceFrm::Exit1, nullptr, "&Выход", kNoKey, None, &ServiceFrm::Exit1_Click},
+    {"Exit1", nullptr, &ServiceFrm::Exit1, nullptr, "&Выход", kNoKey, None,
+     &ServiceFrm::Exit1_Click},
 };
 
 } // namespace
@@ -118,8 +120,7 @@ void ServiceFrm::buildMenu() {
             const Handler click = row.click;
             if (row.flags & Checkable) {
                 kv::makeCodeChecked(action, [this, click] {
-                    if (click)
-                        (this->*click)();
+                    if (click) (this->*click)();
                 });
                 action->setChecked(row.flags & Checked);
             } else if (click) {

@@ -150,6 +150,12 @@ private slots:
             << "01.02.1995"
             << "1.5"
             << "первая\r\nвторая\r\n~";
+        QTest::newRow("star typed into the end date is no coefficient marker")
+            << QStringLiteral("\"01.02.1990;*1.02.1995;*1.5;**07-06-00;***05-00-00;-*-*Завод\"")
+            << longForm << "01.02.1990"
+            << "*1.02.1995"
+            << "1.5"
+            << "Завод";
         QTest::newRow("long line without markers")
             << QStringLiteral("\"это вовсе не строка расчета, а просто длинный текст\"") << longForm
             << "это вовсе "

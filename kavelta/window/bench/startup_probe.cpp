@@ -20,8 +20,7 @@ int main(int argc, char** argv) {
     if (mode != "kavelta") {
         auto* w = new QMainWindow;
         w->setAttribute(Qt::WA_DeleteOnClose);
-        if (mode == "text")
-            w->setCentralWidget(new QLabel(QStringLiteral("Кавелта")));
+        if (mode == "text") w->setCentralWidget(new QLabel(QStringLiteral("Кавелта")));
         w->resize(kv::twipsToPixelsX(9735), kv::twipsToPixelsY(10140) + 20);
         w->show();
         shown = w;

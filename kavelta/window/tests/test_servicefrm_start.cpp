@@ -135,16 +135,12 @@ private slots:
     void badStoredPosition_data() {
         QTest::addColumn<QString>("left");
         QTest::addColumn<QString>("top");
-<<<<<<< HEAD
         QTest::newRow("not numbers") << "abc"
                                      << "";
         QTest::newRow("far off the screen") << "900000"
                                             << "-900000";
-=======
-        QTest::newRow("not numbers") << "abc" << "";
-        QTest::newRow("far off the screen") << "900000" << "-900000";
-        QTest::newRow("not finite") << "nan" << "-inf";
->>>>>>> rel
+        QTest::newRow("not finite") << "nan"
+                                    << "-inf";
     }
     void badStoredPosition() {
         QFETCH(QString, left);
