@@ -46,6 +46,14 @@ bool studyRow(const ServiceFrm* frm, size_t r) {
     return frm->TipPredpr == Enterprise::Power && frm->Text3[r]->text() == kHalf;
 }
 
+// The column's lengths added part by part and carried.
+Span columnTotal(const std::array<kv::TextBox*, kRows>& column) {
+    SpanSum sum;
+    for (kv::TextBox* box : column)
+        sum.add(box->text());
+    return sum.carried();
+}
+
 void showAll(std::initializer_list<QWidget*> widgets) {
     for (QWidget* w : widgets)
         w->setVisible(true);
@@ -87,10 +95,7 @@ void ServiceFrm::PrefTotals(int i) {
     const size_t r = size_t(i);
     if (studyRow(this, r)) Text5[r]->setText(Text4[r]->text());
     if (periodsMode(this)) showAll({Text8, Label6[0], Label6[1], Text7, Label9[0], Label9[1]});
-    SpanSum sum;
-    for (kv::TextBox* box : Text4)
-        sum.add(box->text());
-    const Span total = sum.carried();
+    const Span total = columnTotal(Text4);
     PrefDays = stored(total.days);
     PrefMonths = stored(total.months);
     PrefYears = stored(total.years);
@@ -106,10 +111,7 @@ void ServiceFrm::CalTotals() {
         if (studyRow(this, r)) Text5[r]->setText(Text4[r]->text());
     if (periodsMode(this))
         showAll({Text8, Label6[1], Label6[0], Text7, Text9, Label9[0], Label9[1]});
-    SpanSum sum;
-    for (kv::TextBox* box : Text5)
-        sum.add(box->text());
-    const Span total = sum.carried();
+    const Span total = columnTotal(Text5);
     CalDays = stored(total.days);
     CalMonths = stored(total.months);
     CalYears = stored(total.years);
