@@ -1,5 +1,7 @@
 #include "window.h"
 
+#include "style.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QFont>
@@ -131,6 +133,9 @@ QFont classicFont(const QString& family, double points, bool bold) {
     QFont f(subs.isEmpty() ? family : subs.first());
     f.setPointSizeF(points);
     f.setBold(bold);
+    // Fully hinted, as Windows drew them: crisp at eight points, and quicker to draw the
+    // first time than the desktop's lighter hinting.
+    f.setHintingPreference(QFont::PreferFullHinting);
     return f;
 }
 
@@ -144,6 +149,7 @@ void prepareApplication(QApplication& app) {
     QFont::insertSubstitution(QStringLiteral("Times New Roman"),
                               QStringLiteral("Liberation Serif"));
     app.setFont(classicFont(QStringLiteral("MS Sans Serif"), 8.25));
+    QApplication::setStyle(new ClassicStyle);
 
     auto* qt = new QTranslator(&app);
     if (qt->load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),

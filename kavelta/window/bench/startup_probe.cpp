@@ -2,6 +2,7 @@
 // against an empty window of the same size, bare or with one line of text (which makes
 // Qt load the desktop's font database, as any window with text must):
 //   startup_probe kavelta | startup_probe empty | startup_probe text
+#include "common/startup.h"
 #include "common/window.h"
 #include "kavelta/window/module01.h"
 #include "kavelta/window/servicefrm.h"
@@ -11,11 +12,14 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <cstdlib>
+#include <optional>
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    kv::prepareApplication(app);
     const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray("kavelta");
+    // The empty windows are plain Qt programs, with nothing of the program's own start.
+    std::optional<kv::FontConfigWarmUp> fonts;
+    if (mode == "kavelta") fonts.emplace();
+    QApplication app(argc, argv);
     QPointer<QWidget> shown;
     if (mode != "kavelta") {
         auto* w = new QMainWindow;
@@ -25,6 +29,8 @@ int main(int argc, char** argv) {
         w->show();
         shown = w;
     } else {
+        fonts->wait();
+        kv::prepareApplication(app);
         shown = kavelta::Module01::Main();
     }
     shown->repaint();

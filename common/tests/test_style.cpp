@@ -1,0 +1,81 @@
+#include "common/controls.h"
+#include "common/startup.h"
+#include "common/testing/kvtest.h"
+#include "common/window.h"
+
+#include <QFontInfo>
+#include <QImage>
+#include <QStyle>
+
+class TestStyle : public QObject {
+    Q_OBJECT
+private slots:
+    void textBoxesAreSunkenPanels_data() {
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("typed into") << false;
+        QTest::newRow("locked") << true;
+    }
+    void textBoxesAreSunkenPanels() {
+        QFETCH(bool, readOnly);
+        kv::TextBox box;
+        box.setReadOnly(readOnly);
+        box.resize(60, 20);
+        const QImage img = box.grab().toImage();
+        const QPalette& p = box.palette();
+        const int w = img.width(), h = img.height();
+        // Shadow above and left, light below and right, two pixels deep.
+        QCOMPARE(img.pixel(5, 0), p.color(QPalette::Dark).rgb());
+        QCOMPARE(img.pixel(0, 5), p.color(QPalette::Dark).rgb());
+        QCOMPARE(img.pixel(5, 1), p.color(QPalette::Shadow).rgb());
+        QCOMPARE(img.pixel(1, 5), p.color(QPalette::Shadow).rgb());
+        QCOMPARE(img.pixel(5, h - 1), p.color(QPalette::Light).rgb());
+        QCOMPARE(img.pixel(w - 1, 5), p.color(QPalette::Light).rgb());
+        QCOMPARE(img.pixel(5, h - 2), p.color(QPalette::Midlight).rgb());
+        QCOMPARE(img.pixel(w - 2, 5), p.color(QPalette::Midlight).rgb());
+        // Square corners: nothing rounded off or smoothed.
+        QCOMPARE(img.pixel(0, 0), p.color(QPalette::Dark).rgb());
+        QCOMPARE(img.pixel(w - 1, h - 1), p.color(QPalette::Light).rgb());
+        QCOMPARE(img.pixel(w / 2, h / 2), p.color(QPalette::Base).rgb());
+    }
+    void frameLessBoxIsAllBase() {
+        kv::TextBox box;
+        box.setFrame(false);
+        box.resize(60, 20);
+        const QImage img = box.grab().toImage();
+        for (const QPoint at : {QPoint(0, 0), QPoint(1, 1), QPoint(59, 19), QPoint(30, 10)})
+            QCOMPARE(img.pixel(at), box.palette().color(QPalette::Base).rgb());
+    }
+    void menuOverflowButtonHasAnArrow_data() {
+        QTest::addColumn<int>("which");
+        QTest::newRow("horizontal") << int(QStyle::SP_ToolBarHorizontalExtensionButton);
+        QTest::newRow("vertical") << int(QStyle::SP_ToolBarVerticalExtensionButton);
+    }
+    void menuOverflowButtonHasAnArrow() {
+        QFETCH(int, which);
+        const QIcon icon = QApplication::style()->standardIcon(QStyle::StandardPixmap(which));
+        QVERIFY(!icon.isNull());
+        const QImage img = icon.pixmap(16, 16).toImage();
+        int inked = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                inked += qAlpha(img.pixel(x, y)) > 128 ? 1 : 0;
+        QVERIFY2(inked > 6, qPrintable(QString::number(inked)));
+        QVERIFY(inked < 16 * 16 / 2);
+    }
+    void fontsResolveAfterTheWarmUp() {
+        {
+            kv::FontConfigWarmUp warm;
+            warm.wait();
+            warm.wait(); // a second wait and the destructor's are harmless
+        }
+        kv::FontConfigWarmUp unwaited; // the destructor waits
+        const QFontInfo sans(kv::classicFont(QStringLiteral("MS Sans Serif"), 8.25));
+        QCOMPARE(sans.family(), QStringLiteral("Liberation Sans"));
+        const QFontInfo mono(kv::classicFont(QStringLiteral("Courier New"), 9.75, true));
+        QCOMPARE(mono.family(), QStringLiteral("Liberation Mono"));
+        QVERIFY(mono.bold());
+    }
+};
+
+KV_TEST_MAIN(TestStyle)
+#include "test_style.moc"
