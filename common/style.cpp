@@ -1,8 +1,12 @@
 #include "style.h"
 
+#include <QApplication>
 #include <QIconEngine>
 #include <QPainter>
 #include <QStyleOption>
+#include <QThread>
+#include <algorithm>
+#include <vector>
 
 namespace kv {
 
@@ -43,35 +47,114 @@ private:
     bool m_horizontal;
 };
 
+// The four one-pixel rings of a classic bevel, outer top-left, outer bottom-right, inner
+// top-left, inner bottom-right, over a filled face. Solid strips are the cheapest thing a
+// raster painter draws.
+struct Bevel {
+    QColor outerTopLeft, outerBottomRight, innerTopLeft, innerBottomRight;
+    QBrush face;
+};
+
+void drawBevel(QPainter* painter, const QRect& r, const Bevel& b) {
+    const int x = r.x(), y = r.y(), w = r.width(), h = r.height();
+    if (b.face.style() != Qt::NoBrush) painter->fillRect(x + 2, y + 2, w - 4, h - 4, b.face);
+    painter->fillRect(x, y, w - 1, 1, b.outerTopLeft);
+    painter->fillRect(x, y, 1, h - 1, b.outerTopLeft);
+    painter->fillRect(x + 1, y + 1, w - 3, 1, b.innerTopLeft);
+    painter->fillRect(x + 1, y + 1, 1, h - 3, b.innerTopLeft);
+    painter->fillRect(x, y + h - 1, w, 1, b.outerBottomRight);
+    painter->fillRect(x + w - 1, y, 1, h, b.outerBottomRight);
+    painter->fillRect(x + 1, y + h - 2, w - 2, 1, b.innerBottomRight);
+    painter->fillRect(x + w - 2, y + 1, 1, h - 2, b.innerBottomRight);
+}
+
+struct BevelKey {
+    int w, h;
+    QRgb colours[5];
+    bool operator==(const BevelKey& o) const {
+        return w == o.w && h == o.h && std::equal(colours, colours + 5, o.colours);
+    }
+};
+
+struct CachedBevel {
+    BevelKey key;
+    QPixmap pixmap;
+};
+
+std::vector<CachedBevel>& bevelCache() {
+    // Emptied as the application ends: pixmaps must not outlive it.
+    static auto* cache = [] {
+        auto* c = new std::vector<CachedBevel>;
+        qAddPostRoutine([] { bevelCache().clear(); });
+        return c;
+    }();
+    return *cache;
+}
+
+// A grid of a hundred and fifty boxes in a few sizes: each size is drawn once and copied.
+void drawCachedBevel(QPainter* painter, const QRect& r, const Bevel& b) {
+    // Pixmaps belong to the thread that shows windows; anything else is drawn directly.
+    if (b.face.style() != Qt::SolidPattern || !qApp || QThread::currentThread() != qApp->thread() ||
+        painter->device()->devicePixelRatio() != 1.0) {
+        drawBevel(painter, r, b);
+        return;
+    }
+    const BevelKey key{r.width(),
+                       r.height(),
+                       {b.outerTopLeft.rgba(), b.outerBottomRight.rgba(), b.innerTopLeft.rgba(),
+                        b.innerBottomRight.rgba(), b.face.color().rgba()}};
+    auto& cache = bevelCache();
+    auto it = std::find_if(cache.begin(), cache.end(),
+                           [&](const CachedBevel& e) { return e.key == key; });
+    if (it == cache.end()) {
+        if (cache.size() >= 32) cache.clear();
+        QPixmap pm(r.size());
+        QPainter p(&pm);
+        drawBevel(&p, QRect(QPoint(0, 0), r.size()), b);
+        p.end();
+        cache.push_back({key, pm});
+        it = cache.end() - 1;
+    }
+    painter->drawPixmap(r.topLeft(), it->pixmap);
+}
+
 } // namespace
 
 void ClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                  QPainter* painter, const QWidget* widget) const {
-    const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
     const QRect r = option ? option->rect : QRect();
-    if (frame && (element == PE_PanelLineEdit || element == PE_FrameLineEdit) && r.width() > 4 &&
-        r.height() > 4) {
-        const QPalette& pal = option->palette;
+    if (!option || r.width() <= 4 || r.height() <= 4) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    const QPalette& pal = option->palette;
+    const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+    if (frame && (element == PE_PanelLineEdit || element == PE_FrameLineEdit)) {
         const bool panel = element == PE_PanelLineEdit;
         if (frame->lineWidth <= 0) {
             if (panel) painter->fillRect(r, pal.brush(QPalette::Base));
             return;
         }
-        // Solid one-pixel strips: the cheapest thing a raster painter draws.
-        const int x = r.x(), y = r.y(), w = r.width(), h = r.height();
-        if (panel) painter->fillRect(x + 2, y + 2, w - 4, h - 4, pal.brush(QPalette::Base));
-        const QColor outerTopLeft = pal.color(QPalette::Dark);
-        const QColor innerTopLeft = pal.color(QPalette::Shadow);
-        const QColor outerBottomRight = pal.color(QPalette::Light);
-        const QColor innerBottomRight = pal.color(QPalette::Midlight);
-        painter->fillRect(x, y, w - 1, 1, outerTopLeft);
-        painter->fillRect(x, y, 1, h - 1, outerTopLeft);
-        painter->fillRect(x + 1, y + 1, w - 3, 1, innerTopLeft);
-        painter->fillRect(x + 1, y + 1, 1, h - 3, innerTopLeft);
-        painter->fillRect(x, y + h - 1, w, 1, outerBottomRight);
-        painter->fillRect(x + w - 1, y, 1, h, outerBottomRight);
-        painter->fillRect(x + 1, y + h - 2, w - 2, 1, innerBottomRight);
-        painter->fillRect(x + w - 2, y + 1, 1, h - 2, innerBottomRight);
+        // Sunken into the form, two pixels deep, square.
+        const Bevel sunken{pal.color(QPalette::Dark), pal.color(QPalette::Light),
+                           pal.color(QPalette::Shadow), pal.color(QPalette::Midlight),
+                           panel ? pal.brush(QPalette::Base) : QBrush()};
+        if (panel)
+            drawCachedBevel(painter, r, sunken);
+        else
+            drawBevel(painter, r, sunken);
+        return;
+    }
+    if (element == PE_PanelButtonCommand) {
+        // Raised off the form, pressed in while held down.
+        const bool down = option->state & (State_Sunken | State_On);
+        const Bevel bevel = down ? Bevel{pal.color(QPalette::Shadow), pal.color(QPalette::Light),
+                                         pal.color(QPalette::Dark), pal.color(QPalette::Button),
+                                         pal.brush(QPalette::Button)}
+                                 : Bevel{pal.color(QPalette::Light), pal.color(QPalette::Shadow),
+                                         pal.color(QPalette::Midlight), pal.color(QPalette::Dark),
+                                         pal.brush(QPalette::Button)};
+        drawCachedBevel(painter, r, bevel);
         return;
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);

@@ -5,6 +5,7 @@
 
 #include <QFontInfo>
 #include <QImage>
+#include <QPushButton>
 #include <QStyle>
 
 class TestStyle : public QObject {
@@ -12,17 +13,23 @@ class TestStyle : public QObject {
 private slots:
     void textBoxesAreSunkenPanels_data() {
         QTest::addColumn<bool>("readOnly");
-        QTest::newRow("typed into") << false;
-        QTest::newRow("locked") << true;
+        QTest::addColumn<QSize>("size");
+        // Boxes of one size share one drawing; each size must still get its own.
+        QTest::newRow("typed into") << false << QSize(60, 20);
+        QTest::newRow("same size again") << false << QSize(60, 20);
+        QTest::newRow("wider") << false << QSize(77, 19);
+        QTest::newRow("locked") << true << QSize(41, 19);
     }
     void textBoxesAreSunkenPanels() {
         QFETCH(bool, readOnly);
+        QFETCH(QSize, size);
         kv::TextBox box;
         box.setReadOnly(readOnly);
-        box.resize(60, 20);
+        box.resize(size);
         const QImage img = box.grab().toImage();
         const QPalette& p = box.palette();
         const int w = img.width(), h = img.height();
+        QCOMPARE(img.size(), size);
         // Shadow above and left, light below and right, two pixels deep.
         QCOMPARE(img.pixel(5, 0), p.color(QPalette::Dark).rgb());
         QCOMPARE(img.pixel(0, 5), p.color(QPalette::Dark).rgb());
@@ -36,6 +43,38 @@ private slots:
         QCOMPARE(img.pixel(0, 0), p.color(QPalette::Dark).rgb());
         QCOMPARE(img.pixel(w - 1, h - 1), p.color(QPalette::Light).rgb());
         QCOMPARE(img.pixel(w / 2, h / 2), p.color(QPalette::Base).rgb());
+    }
+    void buttonsAreRaisedAndPressIn_data() {
+        QTest::addColumn<bool>("down");
+        QTest::addColumn<int>("outerTopLeft");
+        QTest::addColumn<int>("innerTopLeft");
+        QTest::addColumn<int>("outerBottomRight");
+        QTest::addColumn<int>("innerBottomRight");
+        QTest::newRow("raised") << false << int(QPalette::Light) << int(QPalette::Midlight)
+                                << int(QPalette::Shadow) << int(QPalette::Dark);
+        QTest::newRow("held down") << true << int(QPalette::Shadow) << int(QPalette::Dark)
+                                   << int(QPalette::Light) << int(QPalette::Button);
+    }
+    void buttonsAreRaisedAndPressIn() {
+        QFETCH(bool, down);
+        QFETCH(int, outerTopLeft);
+        QFETCH(int, innerTopLeft);
+        QFETCH(int, outerBottomRight);
+        QFETCH(int, innerBottomRight);
+        QPushButton button(QStringLiteral("Печать"));
+        button.resize(113, 21);
+        button.setDown(down);
+        const QImage img = button.grab().toImage();
+        const QPalette& p = button.palette();
+        const auto rgb = [&](int role) { return p.color(QPalette::ColorRole(role)).rgb(); };
+        const int w = img.width(), h = img.height();
+        QCOMPARE(img.pixel(3, 0), rgb(outerTopLeft));
+        QCOMPARE(img.pixel(0, 3), rgb(outerTopLeft));
+        QCOMPARE(img.pixel(3, 1), rgb(innerTopLeft));
+        QCOMPARE(img.pixel(3, h - 1), rgb(outerBottomRight));
+        QCOMPARE(img.pixel(w - 1, 3), rgb(outerBottomRight));
+        QCOMPARE(img.pixel(3, h - 2), rgb(innerBottomRight));
+        QCOMPARE(img.pixel(3, h / 2), p.color(QPalette::Button).rgb());
     }
     void frameLessBoxIsAllBase() {
         kv::TextBox box;
