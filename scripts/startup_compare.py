@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Start-up side by side: the main window against an empty window of the same size.
 
-Runs `startup_probe empty`, `startup_probe text` and `startup_probe kavelta` in turn, round
-after round, so that a busy machine slows all three alike, and prints the median wall time
-of each and the main window's time as a multiple of the empty window's.
+Runs `startup_probe empty`, `text`, `text-warm` and `kavelta` in turn, round after round,
+so that a busy machine slows all of them alike, and prints the median wall time of each
+and each as a multiple of the empty window's.
 
     startup_compare.py PATH/TO/startup_probe [ROUNDS]
 
@@ -14,10 +14,13 @@ import subprocess
 import sys
 import time
 
-MODES = ("empty", "text", "kavelta")
+MODES = ("empty", "text", "text-warm", "kavelta")
 
 
 def run(probe: str, mode: str) -> float:
+    # The display server is still tidying up after the last program for a while; a person
+    # starts a program on a quiet desktop.
+    time.sleep(0.15)
     start = time.perf_counter()
     subprocess.run([probe, mode], check=True, stdout=subprocess.DEVNULL)
     return (time.perf_counter() - start) * 1000
@@ -40,8 +43,8 @@ def main() -> int:
     for mode in MODES:
         q = statistics.quantiles(times[mode], n=4)
         print(f"{mode:8} median {med[mode]:6.1f} ms  (quartiles {q[0]:.1f}-{q[2]:.1f})")
-    print(f"kavelta / empty = {med['kavelta'] / med['empty']:.2f}")
-    print(f"kavelta / text  = {med['kavelta'] / med['text']:.2f}")
+    for mode in MODES[1:]:
+        print(f"{mode} / empty = {med[mode] / med['empty']:.2f}")
     return 0
 
 
