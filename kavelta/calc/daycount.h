@@ -4,13 +4,12 @@
 // the grid and in the total boxes are built and read back here. Nothing here touches a
 // window.
 #include "decimal.h"
+#include "language.h"
 
 #include <QString>
 #include <QStringView>
 
 namespace kavelta {
-
-enum class Language { Russian, Ukrainian };
 
 struct Span {
     Decimal years;

@@ -12,13 +12,15 @@
 // "Прiзвище, Iм'я, По батьковi" has a Latin I; only a few carry the Cyrillic і (U+0456)
 // or ї (U+0457). Several Ukrainian entries keep the Russian wording. Saved files and
 // printed reports compare against these exact texts, so they must not be "corrected".
+#include "kavelta/calc/language.h"
+
 #include <QString>
 #include <optional>
 #include <span>
 
 namespace kavelta::lang {
 
-enum class Language { Russian, Ukrainian };
+using kavelta::Language;
 
 struct Caption {
     const char* element;
