@@ -93,9 +93,14 @@ std::vector<CachedBevel>& bevelCache() {
 
 // A grid of a hundred and fifty boxes in a few sizes: each size is drawn once and copied.
 void drawCachedBevel(QPainter* painter, const QRect& r, const Bevel& b) {
-    // Pixmaps belong to the thread that shows windows; anything else is drawn directly.
-    if (b.face.style() != Qt::SolidPattern || !qApp || QThread::currentThread() != qApp->thread() ||
-        painter->device()->devicePixelRatio() != 1.0) {
+    // Pixmaps belong to the thread that shows windows, and a copy is only exact when nothing
+    // shows through and nothing is scaled; anything else is drawn directly.
+    const bool opaque = b.face.style() == Qt::SolidPattern && b.face.color().alpha() == 255 &&
+                        b.outerTopLeft.alpha() == 255 && b.outerBottomRight.alpha() == 255 &&
+                        b.innerTopLeft.alpha() == 255 && b.innerBottomRight.alpha() == 255;
+    if (!opaque || !qApp || QThread::currentThread() != qApp->thread() ||
+        painter->device()->devicePixelRatio() != 1.0 ||
+        painter->transform().type() > QTransform::TxTranslate) {
         drawBevel(painter, r, b);
         return;
     }
