@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
+#include <functional>
 
 namespace sek {
 
@@ -135,30 +136,33 @@ QPixmap aboutPicture(QSize size) {
     return pm;
 }
 
-QIcon calculatorIcon() {
+namespace {
+
+// One picture drawn at each of the sizes a desktop asks window icons in.
+QIcon iconOfSizes(const std::function<void(QPainter&, int)>& draw) {
     QIcon icon;
     for (int s : {16, 32, 48}) {
         QPixmap pm = blank(QSize(s, s));
         QPainter p(&pm);
-        drawStopwatch(p, QRectF(0, 0, s, s));
+        draw(p, s);
         p.end();
         icon.addPixmap(pm);
     }
     return icon;
 }
 
+} // namespace
+
+QIcon calculatorIcon() {
+    return iconOfSizes([](QPainter& p, int s) { drawStopwatch(p, QRectF(0, 0, s, s)); });
+}
+
 QIcon aboutIcon() {
-    QIcon icon;
-    for (int s : {16, 32, 48}) {
-        QPixmap pm = blank(QSize(s, s));
-        QPainter p(&pm);
+    return iconOfSizes([](QPainter& p, int s) {
         p.translate((s - s * 19.0 / 24.0) / 2.0, 0);
         p.scale(s / 24.0, s / 24.0);
         drawFace(p, Face::Rest);
-        p.end();
-        icon.addPixmap(pm);
-    }
-    return icon;
+    });
 }
 
 } // namespace sek

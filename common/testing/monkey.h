@@ -300,4 +300,21 @@ private:
     bool m_inModal = false;
 };
 
+// The sessions every random-typing test plays: a data table of the seeds 1 to `count`.
+inline void addSeedRows(quint32 count = 20) {
+    QTest::addColumn<quint32>("seed");
+    for (quint32 seed = 1; seed <= count; ++seed)
+        QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+}
+
 } // namespace kvtest
+
+// After a session: the window still answers and no handler chain ran away. A macro, so that
+// a failure ends the calling test.
+#define KVTEST_VERIFY_SESSION(monkey, depth, bound)                                                \
+    do {                                                                                           \
+        QVERIFY2((monkey).stillAnswers(), qPrintable((monkey).log()));                             \
+        QVERIFY2((depth).max() <= (bound),                                                         \
+                 qPrintable(                                                                       \
+                     QStringLiteral("depth %1 after %2").arg((depth).max()).arg((monkey).log()))); \
+    } while (false)

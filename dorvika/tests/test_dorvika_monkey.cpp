@@ -33,11 +33,7 @@ std::optional<dorvika::Total> shownTotal(const QString& caption) {
 class TestDorvikaMonkey : public QObject {
     Q_OBJECT
 private slots:
-    void randomSession_data() {
-        QTest::addColumn<quint32>("seed");
-        for (quint32 seed = 1; seed <= 20; ++seed)
-            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
-    }
+    void randomSession_data() { kvtest::addSeedRows(); }
     void randomSession() {
         QFETCH(quint32, seed);
         kv::MessageBox::clear();
@@ -70,10 +66,7 @@ private slots:
                 QTest::mouseClick(cmdScore, Qt::LeftButton);
         };
         monkey.run(kEvents);
-        QVERIFY2(monkey.stillAnswers(), qPrintable(monkey.log()));
-        QVERIFY2(
-            depth.max() <= kDepthBound,
-            qPrintable(QStringLiteral("depth %1 after %2").arg(depth.max()).arg(monkey.log())));
+        KVTEST_VERIFY_SESSION(monkey, depth, kDepthBound);
         QCOMPARE(cmdScore->isEnabled(), dorvika::countable(txt1->text(), txt2->text()));
 
         const auto before = shownTotal(lbl->text());

@@ -39,6 +39,20 @@ struct Builder {
         report.lines.append({points, bold, first});
         report.lines.append(more);
     }
+
+    // Both reports open alike: two blank lines, then the employee's name in large bold at
+    // `column`, then a blank line in the body size, left bold.
+    void nameHeading(int column, const QString& name) {
+        points = 10;
+        bold = false;
+        line();
+        line();
+        bold = true;
+        points = 14;
+        line({{column, name}});
+        points = 10;
+        line();
+    }
 };
 
 } // namespace
@@ -79,15 +93,7 @@ Report buildReport(const ReportInput& in) {
     Builder b;
     if (in.periods) {
         b.report.landscape = true;
-        b.points = 10;
-        b.bold = false;
-        b.line();
-        b.line();
-        b.bold = true;
-        b.points = 14;
-        b.line({{30, in.name}});
-        b.points = 10;
-        b.line();
+        b.nameHeading(30, in.name);
         b.bold = false;
         b.line({{3, rule(235)}});
         b.bold = true;
@@ -131,15 +137,7 @@ Report buildReport(const ReportInput& in) {
                          in.preferentialTotal}});
     } else {
         b.report.landscape = false;
-        b.points = 10;
-        b.bold = false;
-        b.line();
-        b.line();
-        b.bold = true;
-        b.points = 14;
-        b.line({{5, in.name}});
-        b.points = 10;
-        b.line();
+        b.nameHeading(5, in.name);
         b.line({{5, QStringLiteral("Интервал")}});
         b.bold = false;
         b.line();

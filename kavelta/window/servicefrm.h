@@ -175,6 +175,7 @@ private:
     void buildTabOrder();
     void buildMenu();
     void Unload();
+    QList<QWidget*> periodsOnly() const;
 
     SettingsStore m_settings;
     kv::FocusEvents* m_focus = nullptr;

@@ -153,15 +153,18 @@ void ServiceFrm::TekData_Click() {
     Command3_Click();
 }
 
+// The headings and the calendar total, shown in periods mode only.
+QList<QWidget*> ServiceFrm::periodsOnly() const {
+    return {Label1, Label2, Label3, Label9[0], Label9[1], Text7};
+}
+
 void ServiceFrm::SelPeriod_Click() {
     Raschet->setEnabled(true);
     SaveFile->setEnabled(true);
     OpenFile->setEnabled(true);
     SelInterval->setChecked(false);
     SelPeriod->setChecked(true);
-    for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2),
-                       static_cast<QWidget*>(Label3), static_cast<QWidget*>(Label9[0]),
-                       static_cast<QWidget*>(Label9[1]), static_cast<QWidget*>(Text7)})
+    for (QWidget* w : periodsOnly())
         w->setVisible(true);
     for (int i = 0; i < kRows; ++i) {
         const size_t r = size_t(i);
@@ -183,9 +186,7 @@ void ServiceFrm::SelInterval_Click() {
     OpenFile->setEnabled(false);
     SelPeriod->setChecked(false);
     SelInterval->setChecked(true);
-    for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2),
-                       static_cast<QWidget*>(Label3), static_cast<QWidget*>(Label9[0]),
-                       static_cast<QWidget*>(Label9[1]), static_cast<QWidget*>(Text7)})
+    for (QWidget* w : periodsOnly())
         w->setVisible(false);
     // A field about to be hidden hands the focus to its row's interval, where the clerk
     // types now; otherwise the toolkit would pass it along the fields as they disappear.

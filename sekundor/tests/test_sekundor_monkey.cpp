@@ -22,11 +22,7 @@ constexpr int kDepthBound = 12;
 class TestSekundorMonkey : public QObject {
     Q_OBJECT
 private slots:
-    void randomSession_data() {
-        QTest::addColumn<quint32>("seed");
-        for (quint32 seed = 1; seed <= 20; ++seed)
-            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
-    }
+    void randomSession_data() { kvtest::addSeedRows(); }
     void randomSession() {
         QFETCH(quint32, seed);
         FormDriver d;
@@ -35,10 +31,7 @@ private slots:
         kvtest::Monkey monkey(d.form.get(), seed);
         monkey.tick = [&d] { d.form->nextFrame(); };
         monkey.run(kEvents);
-        QVERIFY2(monkey.stillAnswers(), qPrintable(monkey.log()));
-        QVERIFY2(
-            depth.max() <= kDepthBound,
-            qPrintable(QStringLiteral("depth %1 after %2").arg(depth.max()).arg(monkey.log())));
+        KVTEST_VERIFY_SESSION(monkey, depth, kDepthBound);
 
         // The button on whatever the session left in the fields.
         std::array<QString, sek::kFieldCount> texts;

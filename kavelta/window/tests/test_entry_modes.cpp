@@ -7,15 +7,6 @@ using namespace entrytest;
 
 namespace {
 
-QWidget* focused() {
-    return QApplication::focusWidget();
-}
-
-bool focusOn(QWidget* w) {
-    w->setFocus(Qt::OtherFocusReason);
-    return w->hasFocus();
-}
-
 void fillTwoRows(ServiceFrm& frm) {
     frm.dayout->setChecked(false);
     fillQuietly(frm, 0, QStringLiteral("01.01.2000"), QStringLiteral("01.01.2002"),

@@ -36,6 +36,16 @@ inline bool open(ServiceFrm& frm) {
     return QTest::qWaitForWindowActive(&frm);
 }
 
+inline QWidget* focused() {
+    return QApplication::focusWidget();
+}
+
+// Moves the focus by code; false when the control could not take it.
+inline bool focusOn(QWidget* w) {
+    w->setFocus(Qt::OtherFocusReason);
+    return w->hasFocus();
+}
+
 // Sets a field without running its Change handling.
 inline void quietly(kv::TextBox* box, const QString& text) {
     const QSignalBlocker block(box);

@@ -2,19 +2,6 @@
 
 using namespace entrytest;
 
-namespace {
-
-QWidget* focused() {
-    return QApplication::focusWidget();
-}
-
-bool focusOn(QWidget* w) {
-    w->setFocus(Qt::OtherFocusReason);
-    return w->hasFocus();
-}
-
-} // namespace
-
 class TestEntryTyping : public QObject {
     Q_OBJECT
 private slots:

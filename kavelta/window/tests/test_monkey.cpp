@@ -38,11 +38,7 @@ QStringList rowResults(const ServiceFrm& frm) {
 class TestMonkey : public QObject {
     Q_OBJECT
 private slots:
-    void randomSession_data() {
-        QTest::addColumn<quint32>("seed");
-        for (quint32 seed = 1; seed <= 20; ++seed)
-            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
-    }
+    void randomSession_data() { kvtest::addSeedRows(); }
     void randomSession() {
         QFETCH(quint32, seed);
         QFile::remove(kavelta::SettingsStore().filePath());
@@ -83,10 +79,7 @@ private slots:
                                      .arg(1950 + monkey.pick(70)));
         };
         monkey.run(kEvents);
-        QVERIFY2(monkey.stillAnswers(), qPrintable(monkey.log()));
-        QVERIFY2(
-            depth.max() <= kDepthBound,
-            qPrintable(QStringLiteral("depth %1 after %2").arg(depth.max()).arg(monkey.log())));
+        KVTEST_VERIFY_SESSION(monkey, depth, kDepthBound);
 
         QVERIFY(seed % 2 == 1 || !optionsMoved);
         if (optionsMoved || !frm->SelPeriod->isChecked()) {
