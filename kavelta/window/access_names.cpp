@@ -68,32 +68,40 @@ QString text(const char16_t* s) {
 
 } // namespace
 
-void applyAccessibleNames(ServiceFrm& frm, bool ukrainian) {
+void applyAccessibleNames(QWidget& window, bool ukrainian) {
     const Words& w = ukrainian ? kUkrainian : kRussian;
     const QString rowWord = text(w.row);
+    auto named = [&window](const QString& name) {
+        QWidget* found = window.findChild<QWidget*>(name);
+        Q_ASSERT(found);
+        return found;
+    };
     const struct {
-        std::array<kv::TextBox*, kRows> ServiceFrm::*column;
+        const char* column;
         const char16_t* heading;
     } columns[] = {
-        {&ServiceFrm::Text1, w.start},        {&ServiceFrm::Text2, w.end},
-        {&ServiceFrm::Text3, w.coefficient},  {&ServiceFrm::Text5, w.calendar},
-        {&ServiceFrm::Text4, w.preferential},
+        {"Text1", w.start},    {"Text2", w.end},          {"Text3", w.coefficient},
+        {"Text5", w.calendar}, {"Text4", w.preferential}, {"Label5", w.note},
     };
     for (int i = 0; i < kRows; ++i) {
         const QString row = QStringLiteral(", %1 %2").arg(rowWord).arg(i + 1);
         for (const auto& c : columns)
-            (frm.*c.column)[size_t(i)]->setAccessibleName(text(c.heading) + row);
-        frm.Label5[size_t(i)]->setAccessibleName(text(w.note) + row);
+            named(QStringLiteral("%1(%2)").arg(QLatin1String(c.column)).arg(i))
+                ->setAccessibleName(text(c.heading) + row);
     }
-    frm.Text6->setAccessibleName(text(w.name));
-    frm.Text7->setAccessibleName(text(w.calendarTotal));
-    frm.Text8->setAccessibleName(text(w.preferentialTotal));
-    frm.Text9->setAccessibleName(text(w.netTotal));
-    frm.Command1->setAccessibleName(text(w.insertRow));
-    frm.Command2->setAccessibleName(text(w.deleteRow));
+    const struct {
+        const char* control;
+        const char16_t* name;
+    } singles[] = {
+        {"Text6", w.name},     {"Text7", w.calendarTotal}, {"Text8", w.preferentialTotal},
+        {"Text9", w.netTotal}, {"Command1", w.insertRow},  {"Command2", w.deleteRow},
+        {"Command4", w.print},
+    };
+    for (const auto& s : singles)
+        named(QString::fromLatin1(s.control))->setAccessibleName(text(s.name));
     // The date button shows the day the program started; the name says what it is for.
-    frm.Command3->setAccessibleName(text(w.today) + QLatin1Char(' ') + frm.Command3->text());
-    frm.Command4->setAccessibleName(text(w.print));
+    auto* today = qobject_cast<QPushButton*>(named(QStringLiteral("Command3")));
+    today->setAccessibleName(text(w.today) + QLatin1Char(' ') + today->text());
 }
 
 } // namespace kavelta

@@ -3,13 +3,13 @@
 // language. A grid field is named by its column and its row ("Начало периода, строка 3"),
 // so that a clerk who cannot see the grid knows where the focus is.
 //
-// Call at the end of Load (the date button's caption is set there) and after every
+// Call once the settings are restored (the date button's caption is set there) and after every
 // language procedure.
-#include <QString>
+#include <QWidget>
 
 namespace kavelta {
-class ServiceFrm;
 
-void applyAccessibleNames(ServiceFrm& frm, bool ukrainian);
+// `window` holds the controls under their designed object names.
+void applyAccessibleNames(QWidget& window, bool ukrainian);
 
 } // namespace kavelta

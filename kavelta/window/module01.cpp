@@ -7,8 +7,7 @@ namespace kavelta::Module01 {
 ServiceFrm* Main(const QString& calculationPath) {
     auto* frm = new ServiceFrm;
     frm->setAttribute(Qt::WA_DeleteOnClose, true);
-    frm->FileLines.fill(QString());
-    frm->Load();
+    frm->restoreSettings();
     frm->show();
     if (!calculationPath.isEmpty()) frm->loadCalculation(calculationPath);
     return frm;

@@ -2,7 +2,6 @@
 
 #include "common/controls.h"
 #include "common/window.h"
-#include "servicefrm.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -10,8 +9,8 @@
 
 namespace kavelta {
 
-Prim::Prim(ServiceFrm* owner)
-    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint), m_owner(owner) {
+Prim::Prim(QWidget* parent, const QString& note, int row, Language language)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("Prim"));
     setWindowTitle(QStringLiteral("Примечание"));
     setModal(true);
@@ -23,49 +22,47 @@ Prim::Prim(ServiceFrm* owner)
     setFixedSize(kv::twipsToPixelsX(4710), kv::twipsToPixelsY(3195));
     move(kv::twipsToPixelsX(4800), kv::twipsToPixelsY(4080));
 
-    PRIMtext = new kv::MultiLineBox(this);
-    PRIMtext->setObjectName(QStringLiteral("PRIMtext"));
-    PRIMtext->setTabChangesFocus(true);
-    kv::placeTwips(PRIMtext, 60, 60, 4575, 2595);
+    m_noteBox = new kv::MultiLineBox(this);
+    m_noteBox->setObjectName(QStringLiteral("PRIMtext"));
+    m_noteBox->setTabChangesFocus(true);
+    kv::placeTwips(m_noteBox, 60, 60, 4575, 2595);
 
-    Command1 = new QPushButton(QStringLiteral("Ввести"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    kv::placeTwips(Command1, 240, 2760, 1755, 375);
-    Command2 = new QPushButton(this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    kv::placeTwips(Command2, 2640, 2760, 1875, 375);
+    m_enterButton = new QPushButton(QStringLiteral("Ввести"), this);
+    m_enterButton->setObjectName(QStringLiteral("Command1"));
+    kv::placeTwips(m_enterButton, 240, 2760, 1755, 375);
+    m_cancelButton = new QPushButton(this);
+    m_cancelButton->setObjectName(QStringLiteral("Command2"));
+    kv::placeTwips(m_cancelButton, 2640, 2760, 1875, 375);
     // Enter in the note starts a new line; only a focused button takes Enter.
-    Command1->setAutoDefault(false);
-    Command2->setAutoDefault(false);
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    m_enterButton->setAutoDefault(false);
+    m_cancelButton->setAutoDefault(false);
+    connect(m_enterButton, &QPushButton::clicked, this, [this] {
+        hide();
+        accept();
+    });
+    connect(m_cancelButton, &QPushButton::clicked, this, [this] {
+        hide();
+        reject();
+    });
 
-    PRIMtext->setText(m_owner->RowNotes[size_t(m_owner->NoteRow)]);
-    if (m_owner->Russian->isChecked()) Command2->setText(QStringLiteral("Отмена"));
-    if (m_owner->Ukraine->isChecked()) Command2->setText(QStringLiteral("Скасування"));
+    m_noteBox->setText(note);
+    const bool ukrainian = language == Language::Ukrainian;
+    m_cancelButton->setText(ukrainian ? QStringLiteral("Скасування") : QStringLiteral("Отмена"));
     // The note box has no caption of its own: a screen reader says whose note it is.
-    const bool ukrainian = m_owner->Ukraine->isChecked() && !m_owner->Russian->isChecked();
-    PRIMtext->setAccessibleName(
+    m_noteBox->setAccessibleName(
         (ukrainian ? QStringLiteral("Примітка, рядок %1") : QStringLiteral("Примечание, строка %1"))
-            .arg(m_owner->NoteRow + 1));
-    PRIMtext->setFocus();
+            .arg(row + 1));
+    m_noteBox->setFocus();
 }
 
-void Prim::Command1_Click() {
-    m_owner->RowNotes[size_t(m_owner->NoteRow)] = PRIMtext->text();
-    hide();
-    accept();
-}
-
-void Prim::Command2_Click() {
-    hide();
-    reject();
+QString Prim::note() const {
+    return m_noteBox->text();
 }
 
 void Prim::keyPressEvent(QKeyEvent* event) {
     // Esc presses the cancel button itself, as a click would.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        Command2->click();
+        m_cancelButton->click();
         return;
     }
     QDialog::keyPressEvent(event);

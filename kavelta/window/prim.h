@@ -1,7 +1,9 @@
 #pragma once
-// The note dialog: edits the note of the row ServiceFrm::NoteRow. It is created anew for
-// every note and shown modally; "Ввести" takes the text as the row's note, "Отмена" (or
-// Esc) leaves the note as it was.
+// The note dialog: edits the note of one row. It is created anew for every note and shown
+// modally; "Ввести" accepts the text as the row's note, "Отмена" (or Esc) leaves the note
+// as it was. It knows nothing of the window that opened it.
+#include "kavelta/calc/language.h"
+
 #include <QDialog>
 
 class QPushButton;
@@ -12,25 +14,22 @@ class MultiLineBox;
 
 namespace kavelta {
 
-class ServiceFrm;
-
 class Prim : public QDialog {
     Q_OBJECT
 public:
-    explicit Prim(ServiceFrm* owner);
+    // `row` counts from 0; the clerk sees it as row + 1.
+    Prim(QWidget* parent, const QString& note, int row, Language language);
 
-    kv::MultiLineBox* PRIMtext = nullptr;
-    QPushButton* Command1 = nullptr;
-    QPushButton* Command2 = nullptr;
-
-    void Command1_Click();
-    void Command2_Click();
+    // The text of the note box as it stands.
+    QString note() const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    ServiceFrm* m_owner;
+    kv::MultiLineBox* m_noteBox = nullptr; // PRIMtext
+    QPushButton* m_enterButton = nullptr;  // Command1
+    QPushButton* m_cancelButton = nullptr; // Command2
 };
 
 } // namespace kavelta

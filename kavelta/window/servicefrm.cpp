@@ -58,7 +58,7 @@ void greyBackground(QWidget* w, bool textArea = false) {
 }
 
 struct GridColumn {
-    std::array<kv::TextBox*, kRows> ServiceFrm::*array;
+    Field field;
     const char* name;
     int left;
     int width;
@@ -80,7 +80,7 @@ ServiceFrm::ServiceFrm(QWidget* parent) : QMainWindow(parent) {
     buildControls();
     buildMenu();
     resize(m_client->width(), m_client->height() + menuBar()->sizeHint().height());
-    connectEntry();
+    connectModel();
     kv::giveMenuShortcutsPriority(this);
 }
 
@@ -109,11 +109,11 @@ void ServiceFrm::buildControls() {
 
 void ServiceFrm::buildGrid() {
     static const GridColumn columns[] = {
-        {&ServiceFrm::Text1, "Text1", 360, 1150, 10, false, false, nullptr},
-        {&ServiceFrm::Text2, "Text2", 1800, 1150, 10, false, false, nullptr},
-        {&ServiceFrm::Text3, "Text3", 3300, 615, 4, true, false, nullptr},
-        {&ServiceFrm::Text5, "Text5", 4200, 975, 0, true, true, "Календарный"},
-        {&ServiceFrm::Text4, "Text4", 5280, 975, 8, true, true, "Льготный"},
+        {Field::Start, "Text1", 360, 1150, 10, false, false, nullptr},
+        {Field::End, "Text2", 1800, 1150, 10, false, false, nullptr},
+        {Field::Coefficient, "Text3", 3300, 615, 4, true, false, nullptr},
+        {Field::Calendar, "Text5", 4200, 975, 0, true, true, "Календарный"},
+        {Field::Preferential, "Text4", 5280, 975, 8, true, true, "Льготный"},
     };
     for (int i = 0; i < kRows; ++i) {
         for (const GridColumn& c : columns) {
@@ -125,7 +125,7 @@ void ServiceFrm::buildGrid() {
             if (c.tip) box->setToolTip(QString::fromUtf8(c.tip));
             box->setTextMargins(0, 0, 0, 0);
             kv::placeTwips(box, c.left, rowTop(i), c.width, 285);
-            (this->*c.array)[size_t(i)] = box;
+            m_grid[size_t(c.field)][size_t(i)] = box;
         }
         auto* note = new kv::ClickLabel(QStringLiteral("Примечание"), m_client);
         note->setObjectName(indexed("Label5", i));
@@ -134,14 +134,14 @@ void ServiceFrm::buildGrid() {
         note->setFrameShadow(QFrame::Raised);
         note->setBackground(palette().color(QPalette::Button));
         kv::placeTwips(note, 6480, rowTop(i), 1095, 255);
-        connect(note, &kv::ClickLabel::clicked, this, [this, i] { Label5_Click(i); });
-        Label5[size_t(i)] = note;
+        connect(note, &kv::ClickLabel::clicked, this, [this, i] { editNote(i); });
+        m_noteButton[size_t(i)] = note;
 
         auto* number = new QLabel(QString::number(i + 1), m_client);
         number->setObjectName(indexed("Label8", i));
         number->setFont(kv::classicFont(QStringLiteral("MS Sans Serif"), 8.25));
         kv::placeTwips(number, 60, rowTop(i) + rowNumberOffset(i + 1), 195, 195);
-        Label8[size_t(i)] = number;
+        m_rowNumber[size_t(i)] = number;
     }
 }
 
@@ -162,23 +162,25 @@ void ServiceFrm::buildFixedControls() {
         setLabelText(lab, text);
         return lab;
     };
-    Label1 = label("Label1", QStringLiteral("Начало периода"), 240, 0, 1470, 195, bold, true, false,
-                   true);
-    Label2 = label("Label2", QStringLiteral("Конец периода"), 1800, 0, 1350, 195, bold, true, false,
-                   true);
-    Label3 = label("Label3", QStringLiteral("Коэфф."), 3270, 0, 690, 195, bold, true, false, true);
-    Label4[0] = label("Label4(0)", QStringLiteral("Итог (лет, месяцев, дней)"), 4080, 0, 2340, 195,
-                      bold, true, false, true);
-    Label7 = label("Label7", QStringLiteral("Фамилия, Имя, Отчество"), 7740, 120, 1800, 480,
-                   kv::classicFont(QStringLiteral("Courier New"), 9.75, true), true, true, true);
-    Label6[0] = label("Label6(0)", QStringLiteral("Итого выслуга лет -"), 7800, 1980, 1770, 660,
-                      big, false, true, false);
-    Label9[0] = label("Label9(0)", QStringLiteral("календарная"), 7800, 2760, 1695, 300, big, false,
-                      false, false);
-    Label9[1] = label("Label9(1)", QStringLiteral("льготная"), 7800, 4620, 1200, 300, big, false,
-                      false, false);
-    Label6[1] = label("Label6(1)", QStringLiteral("Чистая льготная выслуга"), 7800, 6180, 1770, 900,
-                      big, false, true, false);
+    m_startHeading = label("Label1", QStringLiteral("Начало периода"), 240, 0, 1470, 195, bold,
+                           true, false, true);
+    m_endHeading = label("Label2", QStringLiteral("Конец периода"), 1800, 0, 1350, 195, bold, true,
+                         false, true);
+    m_coefficientHeading =
+        label("Label3", QStringLiteral("Коэфф."), 3270, 0, 690, 195, bold, true, false, true);
+    m_lengthHeading = label("Label4(0)", QStringLiteral("Итог (лет, месяцев, дней)"), 4080, 0, 2340,
+                            195, bold, true, false, true);
+    m_nameCaption =
+        label("Label7", QStringLiteral("Фамилия, Имя, Отчество"), 7740, 120, 1800, 480,
+              kv::classicFont(QStringLiteral("Courier New"), 9.75, true), true, true, true);
+    m_totalHeading = label("Label6(0)", QStringLiteral("Итого выслуга лет -"), 7800, 1980, 1770,
+                           660, big, false, true, false);
+    m_calendarCaption = label("Label9(0)", QStringLiteral("календарная"), 7800, 2760, 1695, 300,
+                              big, false, false, false);
+    m_preferentialCaption = label("Label9(1)", QStringLiteral("льготная"), 7800, 4620, 1200, 300,
+                                  big, false, false, false);
+    m_netHeading = label("Label6(1)", QStringLiteral("Чистая льготная выслуга"), 7800, 6180, 1770,
+                         900, big, false, true, false);
 
     auto box = [&](const char* name, const QString& text, int l, int t, int w, int h,
                    const QFont& font, bool border, bool visible) {
@@ -195,12 +197,15 @@ void ServiceFrm::buildFixedControls() {
         b->setVisible(visible);
         return b;
     };
-    Text6 = box("Text6", QString(), 7680, 600, 1935, 1215,
-                kv::classicFont(QStringLiteral("MS Sans Serif"), 9.75, true), true, true);
-    Text7 = box("Text7", QStringLiteral("00 лет 00 \r\nмесяцев 00 \r\nдней\r\n"), 7800, 3120, 1695,
-                1335, big, false, false);
-    Text8 = box("Text8", QStringLiteral("00-00-00"), 7800, 4920, 1695, 1155, big, false, false);
-    Text9 = box("Text9", QStringLiteral("00-00-00"), 7800, 7140, 1755, 1035, big, false, false);
+    m_nameBox = box("Text6", QString(), 7680, 600, 1935, 1215,
+                    kv::classicFont(QStringLiteral("MS Sans Serif"), 9.75, true), true, true);
+    m_totalBox[size_t(Total::Calendar)] =
+        box("Text7", QStringLiteral("00 лет 00 \r\nмесяцев 00 \r\nдней\r\n"), 7800, 3120, 1695,
+            1335, big, false, false);
+    m_totalBox[size_t(Total::Preferential)] =
+        box("Text8", QStringLiteral("00-00-00"), 7800, 4920, 1695, 1155, big, false, false);
+    m_totalBox[size_t(Total::Net)] =
+        box("Text9", QStringLiteral("00-00-00"), 7800, 7140, 1755, 1035, big, false, false);
 
     auto button = [&](const char* name, const QString& text, int top) {
         auto* b = new QPushButton(text, m_client);
@@ -209,34 +214,44 @@ void ServiceFrm::buildFixedControls() {
         kv::placeTwips(b, 7740, top, 1695, 315);
         return b;
     };
-    Command1 = button("Command1", QStringLiteral("Вставить строку"), 8220);
-    Command2 = button("Command2", QStringLiteral("Удалить строку"), 8640);
-    Command3 = button("Command3", QString(), 9060);
-    Command4 = button("Command4", QStringLiteral("Печать"), 9480);
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
-    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    m_insertRowButton = button("Command1", QStringLiteral("Вставить строку"), 8220);
+    m_deleteRowButton = button("Command2", QStringLiteral("Удалить строку"), 8640);
+    m_todayButton = button("Command3", QString(), 9060);
+    m_printButton = button("Command4", QStringLiteral("Печать"), 9480);
+    connect(m_insertRowButton, &QPushButton::clicked, this, [this] { insertRow(); });
+    connect(m_deleteRowButton, &QPushButton::clicked, this, [this] { deleteRow(); });
+    connect(m_todayButton, &QPushButton::clicked, this, [this] { putTodayInCurrentField(); });
+    connect(m_printButton, &QPushButton::clicked, this, [this] { printReport(); });
 }
 
 void ServiceFrm::buildTabOrder() {
     QList<QWidget*> order;
-    for (size_t i = 0; i < 21; ++i)
-        order << Text1[i] << Text2[i] << Text3[i];
-    for (size_t i = 0; i < 21; ++i)
-        order << Text4[i];
-    order << Text6;
-    for (size_t i = 0; i < 21; ++i)
-        order << Text5[i];
-    order << Text7 << Text8 << Command1 << Command2 << Command4;
-    for (size_t i = 21; i < kRows; ++i)
-        order << Text5[i] << Text1[i] << Text2[i] << Text3[i] << Text4[i];
-    order << Command3 << Text9;
+    for (int i = 0; i < 21; ++i)
+        order << box(i, Field::Start) << box(i, Field::End) << box(i, Field::Coefficient);
+    for (int i = 0; i < 21; ++i)
+        order << box(i, Field::Preferential);
+    order << m_nameBox;
+    for (int i = 0; i < 21; ++i)
+        order << box(i, Field::Calendar);
+    order << totalBox(Total::Calendar) << totalBox(Total::Preferential) << m_insertRowButton
+          << m_deleteRowButton << m_printButton;
+    for (int i = 21; i < kRows; ++i)
+        order << box(i, Field::Calendar) << box(i, Field::Start) << box(i, Field::End)
+              << box(i, Field::Coefficient) << box(i, Field::Preferential);
+    order << m_todayButton << totalBox(Total::Net);
     for (qsizetype k = 0; k + 1 < order.size(); ++k)
         QWidget::setTabOrder(order[k], order[k + 1]);
     // The grid is keyboard-driven; labels and the menu never take the focus.
     for (QWidget* w : order)
         w->setFocusPolicy(Qt::StrongFocus);
+}
+
+kv::TextBox* ServiceFrm::box(int row, Field field) const {
+    return m_grid[size_t(field)][size_t(row)];
+}
+
+kv::MultiLineBox* ServiceFrm::totalBox(Total which) const {
+    return m_totalBox[size_t(which)];
 }
 
 void ServiceFrm::setLabelText(QLabel* label, const QString& text) {
@@ -253,7 +268,7 @@ void ServiceFrm::setLabelText(QLabel* label, const QString& text) {
 }
 
 void ServiceFrm::closeEvent(QCloseEvent* event) {
-    Unload();
+    storePosition();
     event->accept();
 }
 

@@ -25,9 +25,8 @@ bool isDateLetter(QChar c) {
 
 // The character at a position of the text as it is now; handlers in between may have
 // changed or shortened it.
-QChar charAt(const kv::TextBox* box, int p) {
-    const QString t = box->text();
-    return p < t.size() ? t[p] : QChar();
+QChar charAt(const QString& text, int p) {
+    return p < text.size() ? text[p] : QChar();
 }
 
 // A total text is one line whose runs of blanks are meant to push the months and the days
@@ -60,148 +59,175 @@ void fitTotalLines(kv::MultiLineBox* box) {
 
 } // namespace
 
-void ServiceFrm::connectEntry() {
-    for (kv::MultiLineBox* box : {Text7, Text8, Text9}) {
-        box->setProperty("designWidth", box->width());
-        box->setProperty("fittedWidth", box->width());
-        connect(box, &kv::MultiLineBox::change, this, [box] { fitTotalLines(box); });
+void ServiceFrm::connectModel() {
+    // Texts typed (or set by the window) reach the model; every text the model changes comes
+    // back to its box and runs the field's change handling.
+    for (Field field : kFields)
+        for (int i = 0; i < kRows; ++i) {
+            kv::TextBox* b = box(i, field);
+            connect(b, &kv::TextBox::change, this,
+                    [this, b, i, field] { m_calculation.setText(i, field, b->text()); });
+        }
+    connect(&m_calculation, &Calculation::fieldChanged, this, &ServiceFrm::fieldChanged);
+
+    for (Total which : {Total::Calendar, Total::Preferential, Total::Net}) {
+        kv::MultiLineBox* b = totalBox(which);
+        b->setProperty("designWidth", b->width());
+        b->setProperty("fittedWidth", b->width());
+        connect(b, &kv::MultiLineBox::change, this, [this, b, which] {
+            fitTotalLines(b);
+            m_calculation.setTotalText(which, b->text());
+        });
+        m_calculation.setTotalText(which, b->text());
     }
+    connect(&m_calculation, &Calculation::totalChanged, this, [this](Total which) {
+        kv::MultiLineBox* b = totalBox(which);
+        if (b->text() != m_calculation.totalText(which)) b->setText(m_calculation.totalText(which));
+    });
+    connect(m_nameBox, &kv::MultiLineBox::change, this,
+            [this] { m_calculation.setName(m_nameBox->text()); });
+    connect(&m_calculation, &Calculation::nameChanged, this, [this] {
+        if (m_nameBox->text() != m_calculation.name()) m_nameBox->setText(m_calculation.name());
+    });
+    connect(&m_calculation, &Calculation::noteChanged, this, &ServiceFrm::colourNoteButton);
+    connect(&m_calculation, &Calculation::totalsShown, this, &ServiceFrm::showTotalBoxes);
+    connect(&m_calculation, &Calculation::reversedPeriod, this, &ServiceFrm::showPeriodError);
+
     for (int i = 0; i < kRows; ++i) {
-        const size_t r = size_t(i);
-        connect(Text1[r], &kv::TextBox::change, this, [this, i] { Text1_Change(i); });
-        connect(Text2[r], &kv::TextBox::change, this, [this, i] { Text2_Change(i); });
-        connect(Text3[r], &kv::TextBox::change, this, [this, i] { Text3_Change(i); });
-        m_focus->onGot(Text1[r], [this, i] { Text1_GotFocus(i); });
-        m_focus->onGot(Text2[r], [this, i] { Text2_GotFocus(i); });
-        m_focus->onGot(Text3[r], [this, i] { Text3_GotFocus(i); });
-        m_focus->onGot(Text4[r], [this, i] { Text4_GotFocus(i); });
-        m_focus->onGot(Text5[r], [this, i] { Text5_GotFocus(i); });
-        m_focus->onLost(Text1[r], [this, i] { Text1_LostFocus(i); });
-        m_focus->onLost(Text2[r], [this, i] { Text2_LostFocus(i); });
-        m_focus->onLost(Text3[r], [this, i] { Text3_LostFocus(i); });
-        m_focus->onLost(Text4[r], [this, i] { Text4_LostFocus(i); });
+        m_focus->onGot(box(i, Field::Start), [this, i] { fieldFocused(i, 1); });
+        m_focus->onGot(box(i, Field::End), [this, i] { fieldFocused(i, 2); });
+        for (Field other : {Field::Coefficient, Field::Preferential, Field::Calendar})
+            m_focus->onGot(box(i, other), [this, i] { fieldFocused(i, 0); });
+        for (Field left : {Field::Start, Field::End, Field::Coefficient, Field::Preferential})
+            m_focus->onLost(box(i, left), [this, i, left] { fieldLeft(i, left); });
     }
 }
 
-void ServiceFrm::Text1_Change(int i) {
-    kv::TextBox* box = Text1[size_t(i)];
+void ServiceFrm::showField(int row, Field field) {
+    kv::TextBox* b = box(row, field);
+    const QString& text = m_calculation.text(row, field);
+    if (b->text() != text) b->setText(text);
+}
+
+void ServiceFrm::fieldChanged(int row, Field field) {
+    showField(row, field);
+    switch (field) {
+    case Field::Start:
+        startDateChanged(row);
+        break;
+    case Field::End:
+        endDateChanged(row);
+        break;
+    case Field::Coefficient:
+        coefficientChanged(row);
+        break;
+    case Field::Preferential:
+    case Field::Calendar:
+        break;
+    }
+}
+
+void ServiceFrm::startDateChanged(int i) {
     // A focus move to a hidden field (intervals mode) is skipped.
-    if (box->text().size() == 10) kv::moveFocus(Text2[size_t(i)]);
-    const int letters = int(box->text().size());
+    if (m_calculation.text(i, Field::Start).size() == 10) kv::moveFocus(box(i, Field::End));
+    const int letters = int(m_calculation.text(i, Field::Start).size());
     for (int p = 0; p < letters; ++p)
-        if (isDateLetter(charAt(box, p))) Command3_Click();
-    // A blank repeats the end date of the row above, whatever it holds.
-    const int blanks = int(box->text().size());
-    for (int p = 0; p < blanks; ++p)
-        if (i > 0 && charAt(box, p) == u' ') box->setText(Text2[size_t(i - 1)]->text());
+        if (isDateLetter(charAt(m_calculation.text(i, Field::Start), p))) putTodayInCurrentField();
+    m_calculation.startDateEdited(i);
 }
 
-void ServiceFrm::Text2_Change(int i) {
-    kv::TextBox* box = Text2[size_t(i)];
-    if (box->text().size() == 10 && i < kRows - 1) kv::moveFocus(Text1[size_t(i + 1)]);
-    const int length = int(box->text().size());
+void ServiceFrm::endDateChanged(int i) {
+    if (m_calculation.text(i, Field::End).size() == 10 && i < kRows - 1)
+        kv::moveFocus(box(i + 1, Field::Start));
+    const int length = int(m_calculation.text(i, Field::End).size());
     for (int p = 0; p < length; ++p) {
-        const QChar c = charAt(box, p);
-        if (c == u' ' || isDateLetter(c)) Command3_Click();
+        const QChar c = charAt(m_calculation.text(i, Field::End), p);
+        if (c == u' ' || isDateLetter(c)) putTodayInCurrentField();
     }
 }
 
-void ServiceFrm::Text3_Change(int i) {
-    kv::TextBox* box = Text3[size_t(i)];
-    if (box->text().size() == 4 && i < kRows - 1) kv::moveFocus(Text1[size_t(i + 1)]);
-    EvaluateRow(i);
-    // A decimal comma typed last becomes the point the coefficient is read with.
-    QString t = box->text();
-    if (t.endsWith(u',')) {
-        t[t.size() - 1] = u'.';
-        box->setText(t);
-    }
+void ServiceFrm::coefficientChanged(int i) {
+    if (m_calculation.text(i, Field::Coefficient).size() == 4 && i < kRows - 1)
+        kv::moveFocus(box(i + 1, Field::Start));
+    m_calculation.coefficientEdited(i);
 }
 
-void ServiceFrm::Text1_GotFocus(int i) {
-    CurRow = i;
-    CurField = 1;
-}
-void ServiceFrm::Text2_GotFocus(int i) {
-    CurRow = i;
-    CurField = 2;
-}
-void ServiceFrm::Text3_GotFocus(int i) {
-    CurRow = i;
-}
-void ServiceFrm::Text4_GotFocus(int i) {
-    CurRow = i;
-}
-void ServiceFrm::Text5_GotFocus(int i) {
-    CurRow = i;
-}
-void ServiceFrm::Text1_LostFocus(int i) {
-    EvaluateRow(i);
-}
-void ServiceFrm::Text2_LostFocus(int i) {
-    EvaluateRow(i);
-}
-void ServiceFrm::Text3_LostFocus(int i) {
-    EvaluateRow(i);
-}
-// Typed intervals reach the totals here; in the periods mode it only refreshes them.
-void ServiceFrm::Text4_LostFocus(int i) {
-    PrefTotals(i);
+void ServiceFrm::fieldFocused(int row, int dateField) {
+    m_currentRow = row;
+    if (dateField != 0) m_currentDateField = dateField;
 }
 
-void ServiceFrm::TekData_Click() {
-    Command3_Click();
+void ServiceFrm::selectRow(int row) {
+    m_currentRow = qBound(0, row, kRows - 1);
+    const Field first =
+        m_calculation.mode() == EntryMode::Periods ? Field::Start : Field::Preferential;
+    kv::moveFocus(box(m_currentRow, first));
+}
+
+void ServiceFrm::fieldLeft(int row, Field field) {
+    // Typed intervals reach the totals here; in the periods mode it only refreshes them.
+    if (field == Field::Preferential)
+        m_calculation.preferentialTotals(row);
+    else
+        m_calculation.evaluateRow(row);
+}
+
+void ServiceFrm::showTotalBoxes(bool withNet) {
+    QList<QWidget*> shown{totalBox(Total::Preferential), m_totalHeading,    m_netHeading,
+                          totalBox(Total::Calendar),     m_calendarCaption, m_preferentialCaption};
+    if (withNet) shown << totalBox(Total::Net);
+    for (QWidget* w : shown)
+        w->setVisible(true);
 }
 
 // The headings and the calendar total, shown in periods mode only.
 QList<QWidget*> ServiceFrm::periodsOnly() const {
-    return {Label1, Label2, Label3, Label9[0], Label9[1], Text7};
+    return {m_startHeading,    m_endHeading,          m_coefficientHeading,
+            m_calendarCaption, m_preferentialCaption, totalBox(Total::Calendar)};
 }
 
-void ServiceFrm::SelPeriod_Click() {
-    Raschet->setEnabled(true);
-    SaveFile->setEnabled(true);
-    OpenFile->setEnabled(true);
-    SelInterval->setChecked(false);
-    SelPeriod->setChecked(true);
+void ServiceFrm::choosePeriods() {
+    m_menu.recalculate->setEnabled(true);
+    m_menu.save->setEnabled(true);
+    m_menu.open->setEnabled(true);
+    m_calculation.setMode(EntryMode::Periods);
+    m_menu.intervals->setChecked(false);
+    m_menu.periods->setChecked(true);
     for (QWidget* w : periodsOnly())
         w->setVisible(true);
     for (int i = 0; i < kRows; ++i) {
-        const size_t r = size_t(i);
-        Text1[r]->setVisible(true);
-        Text2[r]->setVisible(true);
-        Text3[r]->setVisible(true);
-        Text4[r]->setLocked(true);
-        Text4[r]->setText(QString());
-        Text5[r]->setVisible(true);
-        EvaluateRow(i);
-        Label5[r]->setVisible(true);
+        box(i, Field::Start)->setVisible(true);
+        box(i, Field::End)->setVisible(true);
+        box(i, Field::Coefficient)->setVisible(true);
+        box(i, Field::Preferential)->setLocked(true);
+        m_calculation.setText(i, Field::Preferential, QString());
+        box(i, Field::Calendar)->setVisible(true);
+        m_calculation.evaluateRow(i);
+        m_noteButton[size_t(i)]->setVisible(true);
     }
 }
 
-void ServiceFrm::SelInterval_Click() {
-    Text8->setVisible(true);
-    Raschet->setEnabled(false);
-    SaveFile->setEnabled(false);
-    OpenFile->setEnabled(false);
-    SelPeriod->setChecked(false);
-    SelInterval->setChecked(true);
+void ServiceFrm::chooseIntervals() {
+    totalBox(Total::Preferential)->setVisible(true);
+    m_menu.recalculate->setEnabled(false);
+    m_menu.save->setEnabled(false);
+    m_menu.open->setEnabled(false);
+    m_calculation.setMode(EntryMode::Intervals);
+    m_menu.periods->setChecked(false);
+    m_menu.intervals->setChecked(true);
     for (QWidget* w : periodsOnly())
         w->setVisible(false);
     // A field about to be hidden hands the focus to its row's interval, where the clerk
     // types now; otherwise the toolkit would pass it along the fields as they disappear.
     QWidget* focused = QApplication::focusWidget();
-    for (size_t r = 0; r < size_t(kRows); ++r)
-        if (focused == Text1[r] || focused == Text2[r] || focused == Text3[r] ||
-            focused == Text5[r])
-            kv::moveFocus(Text4[r]);
-    for (size_t r = 0; r < size_t(kRows); ++r) {
-        Text1[r]->setVisible(false);
-        Text2[r]->setVisible(false);
-        Text3[r]->setVisible(false);
-        Text4[r]->setLocked(false);
-        Text5[r]->setVisible(false);
-        Label5[r]->setVisible(false);
+    for (int i = 0; i < kRows; ++i)
+        for (Field hidden : {Field::Start, Field::End, Field::Coefficient, Field::Calendar})
+            if (focused == box(i, hidden)) kv::moveFocus(box(i, Field::Preferential));
+    for (int i = 0; i < kRows; ++i) {
+        for (Field hidden : {Field::Start, Field::End, Field::Coefficient, Field::Calendar})
+            box(i, hidden)->setVisible(false);
+        box(i, Field::Preferential)->setLocked(false);
+        m_noteButton[size_t(i)]->setVisible(false);
     }
 }
 

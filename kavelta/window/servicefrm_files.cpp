@@ -26,12 +26,13 @@ constexpr int kWarning = 48;
 constexpr int kYesNoCancelWarning = 3 + 48;
 constexpr int kYesNoWarning = 4 + 48;
 
-std::array<files::RowRecord, kRows> rowRecords(const ServiceFrm& f) {
-    std::array<files::RowRecord, kRows> rows;
+std::array<files::RowRecord, kRows> rowRecords(const Calculation& calculation) {
+    std::array<files::RowRecord, kRows> records;
+    const auto rows = calculation.rows();
     for (size_t i = 0; i < size_t(kRows); ++i)
-        rows[i] = {f.Text1[i]->text(), f.Text2[i]->text(), f.Text3[i]->text(),
-                   f.Text4[i]->text(), f.Text5[i]->text(), f.RowNotes[i]};
-    return rows;
+        records[i] = {rows[i].start,        rows[i].end,      rows[i].coefficient,
+                      rows[i].preferential, rows[i].calendar, rows[i].note};
+    return records;
 }
 
 QString characterName(char32_t ch) {
@@ -66,28 +67,20 @@ int askOverwrite(QWidget* parent, const QString& path, const QString& title) {
 
 } // namespace
 
-void ServiceFrm::NewSchet_Click() {
-    for (size_t i = 0; i < size_t(kRows); ++i) {
-        Text1[i]->setText(QString());
-        Text2[i]->setText(QString());
-        Text3[i]->setText(QString());
-        Text4[i]->setText(QString());
-        Text5[i]->setText(QString());
-        RowNotes[i].clear();
-    }
-    Text6->setText(QString());
-    Text8->hide();
-    Text7->hide();
-    Label6[0]->hide();
-    Label9[0]->hide();
-    Label9[1]->hide();
-    ColorNotes();
+void ServiceFrm::newCalculation() {
+    m_calculation.clear();
+    for (QWidget* w :
+         {static_cast<QWidget*>(totalBox(Total::Preferential)),
+          static_cast<QWidget*>(totalBox(Total::Calendar)), static_cast<QWidget*>(m_totalHeading),
+          static_cast<QWidget*>(m_calendarCaption), static_cast<QWidget*>(m_preferentialCaption)})
+        w->hide();
+    colourNoteButtons();
     setWindowTitle(QStringLiteral("Кавелта"));
 }
 
-void ServiceFrm::SaveFile_Click() {
-    const std::array<files::RowRecord, kRows> rows = rowRecords(*this);
-    const QString name = Text6->text();
+void ServiceFrm::saveCalculation() {
+    const std::array<files::RowRecord, kRows> rows = rowRecords(m_calculation);
+    const QString name = m_calculation.name();
     // Characters the file's code page has no byte for would be lost: refuse before asking
     // for a name, and write nothing.
     if (const auto bad = files::findUnwritable(name, rows)) {
@@ -99,19 +92,20 @@ void ServiceFrm::SaveFile_Click() {
                              kSaveTitle, kWarning);
         return;
     }
+    std::array<QString, kRows> lines;
     for (size_t i = 0; i < size_t(kRows); ++i)
-        FileLines[i] = files::recordLine(rows[i]);
+        lines[i] = files::recordLine(rows[i]);
 
     QString path;
     for (;;) {
-        path = kv::FileDialog::getSaveFileName(this, kSaveTitle, kFilter, LastFileName);
+        path = kv::FileDialog::getSaveFileName(this, kSaveTitle, kFilter, m_lastFileName);
         if (path.isEmpty()) break;
-        LastFileName = path;
+        m_lastFileName = path;
         path = files::withKavExtension(path);
         const int answer = askOverwrite(this, path, kSaveTitle);
         if (answer == kv::MsgButton::No) continue;
         if (answer != kv::MsgButton::Yes) return;
-        if (!writeWhole(path, files::fileBytes(files::nameLine(name), FileLines))) {
+        if (!writeWhole(path, files::fileBytes(files::nameLine(name), lines))) {
             kv::MessageBox::show(this, QStringLiteral("Сохранение не возможно"), kSaveTitle,
                                  kWarning);
             return;
@@ -121,15 +115,15 @@ void ServiceFrm::SaveFile_Click() {
     setWindowTitle(QStringLiteral("Кавелта ") + path);
 }
 
-void ServiceFrm::OpenFile_Click() {
-    const QString path = kv::FileDialog::getOpenFileName(this, kOpenTitle, kFilter, LastFileName);
+void ServiceFrm::openCalculation() {
+    const QString path = kv::FileDialog::getOpenFileName(this, kOpenTitle, kFilter, m_lastFileName);
     if (path.isEmpty()) {
         setWindowTitle(QStringLiteral("Кавелта "));
-        Raschet_Click();
-        ColorNotes();
+        recalculate();
+        colourNoteButtons();
         return;
     }
-    LastFileName = path;
+    m_lastFileName = path;
     loadCalculation(path);
 }
 
@@ -166,51 +160,47 @@ bool ServiceFrm::loadCalculation(const QString& chosen) {
     }
 
     const files::FileLinesRead lines = files::splitLines(bytes);
-    Text6->setText(files::nameFromLine(lines.nameLine));
-    FileLines = lines.rows;
-    for (QString& note : RowNotes)
-        note.clear();
-    for (size_t i = 0; i < size_t(kRows); ++i) {
-        const files::LoadedRow row = files::parseRowLine(FileLines[i]);
-        Text1[i]->setText(row.start);
-        Text2[i]->setText(row.end);
+    m_calculation.setName(files::nameFromLine(lines.nameLine));
+    for (int i = 0; i < kRows; ++i)
+        m_calculation.setNote(i, QString());
+    for (int i = 0; i < kRows; ++i) {
+        const files::LoadedRow row = files::parseRowLine(lines.rows[size_t(i)]);
+        m_calculation.setText(i, Field::Start, row.start);
+        m_calculation.setText(i, Field::End, row.end);
         switch (row.form) {
         case files::LoadedRow::Form::Short:
-            Text3[i]->setText(row.coefficient);
+            m_calculation.setText(i, Field::Coefficient, row.coefficient);
             break;
         case files::LoadedRow::Form::Long:
-            RowNotes[i] = row.note;
-            Text3[i]->setText(row.coefficient);
+            m_calculation.setNote(i, row.note);
+            m_calculation.setText(i, Field::Coefficient, row.coefficient);
             break;
         case files::LoadedRow::Form::Blank:
-            RowNotes[i] = row.note;
-            Text1[i]->setText(QString());
-            Text2[i]->setText(QString());
-            Text3[i]->setText(QString());
-            Text4[i]->setText(QString());
+            m_calculation.setNote(i, row.note);
+            m_calculation.setText(i, Field::Start, QString());
+            m_calculation.setText(i, Field::End, QString());
+            m_calculation.setText(i, Field::Coefficient, QString());
+            m_calculation.setText(i, Field::Preferential, QString());
             break;
         }
     }
     setWindowTitle(QStringLiteral("Кавелта ") + path);
-    Raschet_Click();
-    // The recalculation colours the note buttons as well; colouring here too keeps them
-    // right whatever the recalculation leaves out.
-    ColorNotes();
+    recalculate();
     return true;
 }
 
-void ServiceFrm::StartPrint_Click() {
+void ServiceFrm::printReport() {
     files::ReportInput in;
-    in.periods = SelPeriod->isChecked();
-    if (!in.periods && !SelInterval->isChecked()) return;
-    in.language = Ukraine->isChecked() && !Russian->isChecked() ? files::ReportLanguage::Ukrainian
-                                                                : files::ReportLanguage::Russian;
-    in.name = Text6->text();
-    in.calendarTotal = Text7->text();
-    in.preferentialTotal = Text8->text();
+    in.periods = m_calculation.mode() == EntryMode::Periods;
+    in.language = m_calculation.language() == Language::Ukrainian ? files::ReportLanguage::Ukrainian
+                                                                  : files::ReportLanguage::Russian;
+    in.name = m_calculation.name();
+    in.calendarTotal = m_calculation.totalText(Total::Calendar);
+    in.preferentialTotal = m_calculation.totalText(Total::Preferential);
+    const auto rows = m_calculation.rows();
     for (size_t i = 0; i < size_t(kRows); ++i)
-        in.rows[i] = {Text1[i]->text(), Text2[i]->text(), Text3[i]->text(),
-                      Text5[i]->text(), Text4[i]->text(), RowNotes[i]};
+        in.rows[i] = {rows[i].start,    rows[i].end,          rows[i].coefficient,
+                      rows[i].calendar, rows[i].preferential, rows[i].note};
     const files::Report report = files::buildReport(in);
 
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
@@ -226,9 +216,9 @@ void ServiceFrm::StartPrint_Click() {
     for (;;) {
         QString path = kv::FileDialog::getSaveFileName(this, QStringLiteral("Сохранить отчет"),
                                                        QStringLiteral("PDF|*.pdf|Все файлы|*.*"),
-                                                       LastReportName);
+                                                       m_lastReportName);
         if (path.isEmpty()) return;
-        LastReportName = path;
+        m_lastReportName = path;
         if (!QFileInfo(path).fileName().contains(u'.')) path += QStringLiteral(".pdf");
         const int answer = askOverwrite(this, path, kPrintTitle);
         if (answer == kv::MsgButton::No) continue;
@@ -241,10 +231,6 @@ void ServiceFrm::StartPrint_Click() {
                                  kPrintTitle, kWarning);
         return;
     }
-}
-
-void ServiceFrm::Command4_Click() {
-    StartPrint_Click();
 }
 
 } // namespace kavelta

@@ -20,31 +20,27 @@ namespace kavelta {
 
 // Interface language, help and About.
 
-namespace {
-
-using lang::Language;
-
 // Sets one element's caption, named as in the caption table: "ServiceFrm" is the window
 // title, a ".ToolTip" suffix the tooltip; menu items, labels, buttons and text boxes are
 // found by their object names.
-void applyCaption(ServiceFrm& frm, const QString& element, const QString& text) {
+void ServiceFrm::applyCaption(const QString& element, const QString& text) {
     if (element == u"ServiceFrm") {
-        frm.setWindowTitle(text);
+        setWindowTitle(text);
         return;
     }
     const qsizetype dot = element.indexOf(u'.');
     const QString name = dot < 0 ? element : element.left(dot);
     // Controls are looked up in the client area and items in the menu bar only, so that a
     // help window's controls of the same name are never taken for the main window's.
-    QWidget* area = frm.centralWidget();
+    QWidget* area = centralWidget();
     if (dot >= 0) {
         if (auto* w = area->findChild<QWidget*>(name)) w->setToolTip(text);
         return;
     }
-    if (auto* action = frm.menuBar()->findChild<QAction*>(name))
+    if (auto* action = menuBar()->findChild<QAction*>(name))
         action->setText(text);
     else if (auto* label = area->findChild<QLabel*>(name))
-        frm.setLabelText(label, text);
+        setLabelText(label, text);
     else if (auto* button = area->findChild<QPushButton*>(name))
         button->setText(text);
     else if (auto* box = area->findChild<kv::MultiLineBox*>(name))
@@ -56,47 +52,45 @@ void applyCaption(ServiceFrm& frm, const QString& element, const QString& text) 
 // stored heading style, and "Lang" stored last. The civil wording of the title and the
 // totals headings exists in Russian only, so a switch always shows the other wording; the
 // enterprise type puts its own back when it is chosen again.
-void applyLanguage(ServiceFrm& frm, Language language) {
+void ServiceFrm::applyLanguage(Language language) {
     const auto captions = lang::captions();
-    applyCaption(frm, QStringLiteral("ServiceFrm"), captions.front().text(language));
-    frm.Russian->setChecked(language == Language::Russian);
-    frm.Ukraine->setChecked(language == Language::Ukrainian);
+    applyCaption(QStringLiteral("ServiceFrm"), captions.front().text(language));
+    m_calculation.setLanguage(language);
+    m_menu.russian->setChecked(language == Language::Russian);
+    m_menu.ukrainian->setChecked(language == Language::Ukrainian);
     for (const auto& c : captions.subspan(1)) {
         const QString element = QString::fromLatin1(c.element);
         const QString text = c.text(language);
         if (element == u"Label3") {
             // The column headings come first among the labels, by the stored heading style.
             // It is read afresh each time: a hand-edited setting counts at the next switch.
-            const auto style = storedNumber(frm.settings().ReadSetting(QStringLiteral("RazmerXY")));
+            const auto style = storedNumber(m_settings.ReadSetting(QStringLiteral("RazmerXY")));
             const auto headings = lang::columnHeadings(language, style);
-            frm.setLabelText(frm.Label1, headings.start);
-            frm.setLabelText(frm.Label2, headings.end);
+            setLabelText(m_startHeading, headings.start);
+            setLabelText(m_endHeading, headings.end);
         }
         if (element.contains(QStringLiteral("(i)"))) {
             for (int i = 0; i < kRows; ++i)
                 applyCaption(
-                    frm,
                     QString(element).replace(QStringLiteral("(i)"), QStringLiteral("(%1)").arg(i)),
                     text);
         } else {
-            applyCaption(frm, element, text);
+            applyCaption(element, text);
         }
     }
-    applyAccessibleNames(frm, language == Language::Ukrainian);
-    frm.settings().WriteSetting(QStringLiteral("Lang"), lang::storedLanguage(language));
+    applyAccessibleNames(*this, language == Language::Ukrainian);
+    m_settings.WriteSetting(QStringLiteral("Lang"), lang::storedLanguage(language));
 }
 
-} // namespace
-
-void ServiceFrm::Russian_Click() {
-    applyLanguage(*this, Language::Russian);
+void ServiceFrm::chooseRussian() {
+    applyLanguage(Language::Russian);
 }
 
-void ServiceFrm::Ukraine_Click() {
-    applyLanguage(*this, Language::Ukrainian);
+void ServiceFrm::chooseUkrainian() {
+    applyLanguage(Language::Ukrainian);
 }
 
-void ServiceFrm::MyContestHelp_Click() {
+void ServiceFrm::showHelp() {
     // One help window: asking again brings the open one to the front.
     const auto windows = findChildren<help::HelpFrm*>(Qt::FindDirectChildrenOnly);
     for (help::HelpFrm* open : windows) {
@@ -110,20 +104,20 @@ void ServiceFrm::MyContestHelp_Click() {
     frm->show();
 }
 
-void ServiceFrm::mnuFastKey_Click() {
+void ServiceFrm::showHotKeys() {
     help::frmFastKey keys(this);
     kv::execModal(keys);
 }
 
-void ServiceFrm::HelpOnline_Click() {
+void ServiceFrm::showHelpOnline() {
     // The help page is written on this machine, so it opens without a network.
     const QString page = help::writeHelpPage();
     if (!page.isEmpty()) kv::Links::open(QUrl::fromLocalFile(page));
 }
 
-void ServiceFrm::MyAbout_Click() {
+void ServiceFrm::showAbout() {
     help::frmAbout about(this);
-    about.Load(TipPredpr == Enterprise::Civil);
+    about.Load(m_calculation.enterprise() == Enterprise::Civil);
     kv::execModal(about);
 }
 

@@ -36,7 +36,7 @@ bool readsAs(const QString& text, double n) {
 
 } // namespace
 
-void ServiceFrm::Load() {
+void ServiceFrm::restoreSettings() {
     SettingsStore::holdWrites(true);
     // The options restored below are stored again; the file gets them once the window is up.
     QTimer::singleShot(0, this, [] { SettingsStore::holdWrites(false); });
@@ -68,83 +68,83 @@ void ServiceFrm::Load() {
 
     // 4. Dismissal day: 1 checked, 0 unchecked, anything else checked. The click stores it.
     const QString day = m_settings.ReadSetting(QStringLiteral("Dayout"));
-    const bool dayChecked = !readsAs(day, 0);
-    dayout->setChecked(!dayChecked);
-    dayout_Click();
+    m_calculation.setDismissalDayCounts(readsAs(day, 0));
+    toggleDismissalDay();
 
     // 5. Study cap: only 1 checks it.
-    kof05->setChecked(!readsAs(m_settings.ReadSetting(QStringLiteral("kof05")), 1));
-    kof05_Click();
+    m_calculation.setStudyCap(!readsAs(m_settings.ReadSetting(QStringLiteral("kof05")), 1));
+    toggleStudyCap();
 
     // 6. Enterprise type and the date button.
     const QString tip = m_settings.ReadSetting(QStringLiteral("TipPredpr"));
-    Command3->setText(kv::Clock::shortDate(kv::Clock::today()));
+    m_todayButton->setText(kv::Clock::shortDate(kv::Clock::today()));
     if (tip.isEmpty()) {
-        TipPredpr = Enterprise::Civil;
+        m_calculation.setEnterprise(Enterprise::Civil);
         m_settings.WriteSetting(QStringLiteral("TipPredpr"), QStringLiteral("1"));
     } else {
-        TipPredpr = tip == QStringLiteral("0") ? Enterprise::Power : Enterprise::Civil;
+        m_calculation.setEnterprise(tip == QStringLiteral("0") ? Enterprise::Power
+                                                               : Enterprise::Civil);
     }
-    applyEnterprise(TipPredpr);
+    showEnterprise();
 
     // 7. Language.
     const QString lang = m_settings.ReadSetting(QStringLiteral("Lang"));
-    if (readsAs(lang, 1)) Ukraine_Click();
-    if (readsAs(lang, 0)) Russian_Click();
+    if (readsAs(lang, 1)) chooseUkrainian();
+    if (readsAs(lang, 0)) chooseRussian();
 
-    applyAccessibleNames(*this, Ukraine->isChecked());
-    Text1[0]->setFocus(Qt::OtherFocusReason);
+    applyAccessibleNames(*this, m_calculation.language() == Language::Ukrainian);
+    box(0, Field::Start)->setFocus(Qt::OtherFocusReason);
 }
 
-void ServiceFrm::Unload() {
+void ServiceFrm::storePosition() {
     if (m_unloaded) return;
     m_unloaded = true;
     m_settings.WriteSetting(QStringLiteral("XPol"), QString::number(kv::pixelsToTwipsY(pos().y())));
     m_settings.WriteSetting(QStringLiteral("YPol"), QString::number(kv::pixelsToTwipsX(pos().x())));
 }
 
-void ServiceFrm::Exit1_Click() {
+void ServiceFrm::exitProgram() {
     hide();
     close();
 }
 
-void ServiceFrm::applyEnterprise(Enterprise type) {
-    const bool civil = type == Enterprise::Civil;
-    gragd->setChecked(civil);
-    Sila->setChecked(!civil);
+void ServiceFrm::showEnterprise() {
+    const bool civil = m_calculation.enterprise() == Enterprise::Civil;
+    m_menu.civil->setChecked(civil);
+    m_menu.power->setChecked(!civil);
     setWindowTitle(civil ? QStringLiteral("Тевиола") : QStringLiteral("Кавелта"));
-    setLabelText(Label6[0], civil ? QStringLiteral("Итого стаж работы -")
-                                  : QStringLiteral("Итого выслуга лет -"));
-    setLabelText(Label9[0], civil ? QStringLiteral("календарный") : QStringLiteral("календарная"));
-    setLabelText(Label9[1], civil ? QStringLiteral("льготный") : QStringLiteral("льготная"));
+    setLabelText(m_totalHeading, civil ? QStringLiteral("Итого стаж работы -")
+                                       : QStringLiteral("Итого выслуга лет -"));
+    setLabelText(m_calendarCaption,
+                 civil ? QStringLiteral("календарный") : QStringLiteral("календарная"));
+    setLabelText(m_preferentialCaption,
+                 civil ? QStringLiteral("льготный") : QStringLiteral("льготная"));
 }
 
-void ServiceFrm::gragd_Click() {
-    Sila->setChecked(false);
-    gragd->setChecked(true);
+void ServiceFrm::chooseCivil() {
     m_settings.WriteSetting(QStringLiteral("TipPredpr"), QStringLiteral("1"));
-    TipPredpr = Enterprise::Civil;
-    applyEnterprise(TipPredpr);
+    m_calculation.setEnterprise(Enterprise::Civil);
+    showEnterprise();
 }
 
-void ServiceFrm::Sila_Click() {
-    Sila->setChecked(true);
-    gragd->setChecked(false);
+void ServiceFrm::choosePower() {
     m_settings.WriteSetting(QStringLiteral("TipPredpr"), QStringLiteral("0"));
-    TipPredpr = Enterprise::Power;
-    applyEnterprise(TipPredpr);
+    m_calculation.setEnterprise(Enterprise::Power);
+    showEnterprise();
 }
 
-void ServiceFrm::kof05_Click() {
-    const bool now = !kof05->isChecked();
-    kof05->setChecked(now);
+void ServiceFrm::toggleStudyCap() {
+    const bool now = !m_calculation.studyCapOn();
+    m_calculation.setStudyCap(now);
+    m_menu.studyCap->setChecked(now);
     m_settings.WriteSetting(QStringLiteral("kof05"),
                             now ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-void ServiceFrm::dayout_Click() {
-    const bool now = !dayout->isChecked();
-    dayout->setChecked(now);
+void ServiceFrm::toggleDismissalDay() {
+    const bool now = !m_calculation.dismissalDayCounts();
+    m_calculation.setDismissalDayCounts(now);
+    m_menu.dismissalDay->setChecked(now);
     m_settings.WriteSetting(QStringLiteral("dayout"),
                             now ? QStringLiteral("1") : QStringLiteral("0"));
 }

@@ -3,128 +3,108 @@
 #include "common/window.h"
 
 #include <QAction>
+#include <QHash>
 #include <QMenu>
 #include <QMenuBar>
 
 namespace kavelta {
 
-namespace {
-
-using MenuMember = QMenu* ServiceFrm::*;
-using ActionMember = QAction* ServiceFrm::*;
-using Handler = void (ServiceFrm::*)();
-
-enum Flags { None = 0, Checkable = 1, Checked = 2, Hidden = 4 };
-
-struct MenuRow {
-    const char* name;
-    MenuMember menu;     // set for items that only open sub-items
-    ActionMember action; // set for items that act
-    MenuMember parent;   // nullptr: top level
-    const char* caption;
-    QKeyCombination shortcut;
-    int flags;
-    Handler click;
-};
-
-const QKeyCombination kNoKey{};
-
-const MenuRow kMenu[] = {
-    {"MyFile", &ServiceFrm::MyFile, nullptr, nullptr, "&Файл", kNoKey, None, nullptr},
-    {"NewSchet", nullptr, &ServiceFrm::NewSchet, &ServiceFrm::MyFile, "&Новый расчет",
-     Qt::CTRL | Qt::Key_N, None, &ServiceFrm::NewSchet_Click},
-    {"SaveFile", nullptr, &ServiceFrm::SaveFile, &ServiceFrm::MyFile, "&Сохранить данные",
-     Qt::CTRL | Qt::Key_S, None, &ServiceFrm::SaveFile_Click},
-    {"OpenFile", nullptr, &ServiceFrm::OpenFile, &ServiceFrm::MyFile, "&Загрузить данные",
-     Qt::CTRL | Qt::Key_O, None, &ServiceFrm::OpenFile_Click},
-    {"Raschet", nullptr, &ServiceFrm::Raschet, &ServiceFrm::MyFile, "Выполнить &расчет", kNoKey,
-     None, &ServiceFrm::Raschet_Click},
-    {"SelectArboiten", &ServiceFrm::SelectArboiten, nullptr, nullptr, "Настройки", kNoKey, None,
-     nullptr},
-    {"Option1", &ServiceFrm::Option1, nullptr, &ServiceFrm::SelectArboiten, "Опции", kNoKey, None,
-     nullptr},
-    {"tippredpr", &ServiceFrm::tippredpr, nullptr, &ServiceFrm::Option1, "Тип предприятия", kNoKey,
-     None, nullptr},
-    {"gragd", nullptr, &ServiceFrm::gragd, &ServiceFrm::tippredpr, "Гражданское учреждение", kNoKey,
-     Checkable | Checked, &ServiceFrm::gragd_Click},
-    {"Sila", nullptr, &ServiceFrm::Sila, &ServiceFrm::tippredpr, "Силовые структуры", kNoKey,
-     Checkable, &ServiceFrm::Sila_Click},
-    {"Monit", &ServiceFrm::Monit, nullptr, &ServiceFrm::Option1, "Разрешение монитора", kNoKey,
-     Hidden, nullptr},
-    {"monit640", nullptr, &ServiceFrm::monit640, &ServiceFrm::Monit, "640*480", kNoKey, Checkable,
-     nullptr},
-    {"Monit600", nullptr, &ServiceFrm::Monit600, &ServiceFrm::Monit, "Другое", kNoKey,
-     Checkable | Checked, nullptr},
-    {"kof05", nullptr, &ServiceFrm::kof05, &ServiceFrm::Option1, "Считать 0.5 - коэф. учебы",
-     kNoKey, Checkable | Checked, &ServiceFrm::kof05_Click},
-    {"dayout", nullptr, &ServiceFrm::dayout, &ServiceFrm::Option1,
-     "День увольнения считать рабочим днем", kNoKey, Checkable, &ServiceFrm::dayout_Click},
-    {"Shet2", &ServiceFrm::Shet2, nullptr, &ServiceFrm::SelectArboiten, "Режимы расчета", kNoKey,
-     None, nullptr},
-    {"SelPeriod", nullptr, &ServiceFrm::SelPeriod, &ServiceFrm::Shet2, "Вво&д периодов",
-     Qt::CTRL | Qt::Key_P, Checkable | Checked, &ServiceFrm::SelPeriod_Click},
-    {"SelInterval", nullptr, &ServiceFrm::SelInterval, &ServiceFrm::Shet2, "Ввод &интервалов",
-     Qt::CTRL | Qt::Key_I, Checkable, &ServiceFrm::SelInterval_Click},
-    {"Lang", &ServiceFrm::Lang, nullptr, &ServiceFrm::SelectArboiten, "Язык", kNoKey, None,
-     nullptr},
-    {"Russian", nullptr, &ServiceFrm::Russian, &ServiceFrm::Lang, "Русский", kNoKey,
-     Checkable | Checked, &ServiceFrm::Russian_Click},
-    {"Ukraine", nullptr, &ServiceFrm::Ukraine, &ServiceFrm::Lang, "Украинский", kNoKey, Checkable,
-     &ServiceFrm::Ukraine_Click},
-    {"EditStr", &ServiceFrm::EditStr, nullptr, nullptr, "Правка", kNoKey, None, nullptr},
-    {"TekData", nullptr, &ServiceFrm::TekData, &ServiceFrm::EditStr, "Текущая дата",
-     Qt::CTRL | Qt::Key_D, None, &ServiceFrm::TekData_Click},
-    {"AddStr", nullptr, &ServiceFrm::AddStr, &ServiceFrm::EditStr, "&Добавить", kNoKey, None,
-     &ServiceFrm::AddStr_Click},
-    {"DelStr", nullptr, &ServiceFrm::DelStr, &ServiceFrm::EditStr, "&Удалить", kNoKey, None,
-     &ServiceFrm::DelStr_Click},
-    {"StartPrint", nullptr, &ServiceFrm::StartPrint, nullptr, "&Печать", kNoKey, None,
-     &ServiceFrm::StartPrint_Click},
-    {"MyHelp", &ServiceFrm::MyHelp, nullptr, nullptr, "Помощь", kNoKey, None, nullptr},
-    {"MyContestHelp", nullptr, &ServiceFrm::MyContestHelp, &ServiceFrm::MyHelp, "П&омощь",
-     QKeyCombination(Qt::Key_F1), None, &ServiceFrm::MyContestHelp_Click},
-    {"mnuFastKey", nullptr, &ServiceFrm::mnuFastKey, &ServiceFrm::MyHelp, "Горячие клавиши", kNoKey,
-     None, &ServiceFrm::mnuFastKey_Click},
-    {"HelpOnline", nullptr, &ServiceFrm::HelpOnline, &ServiceFrm::MyHelp, "Help Online", kNoKey,
-     None, &ServiceFrm::HelpOnline_Click},
-    {"MyAbout", nullptr, &ServiceFrm::MyAbout, &ServiceFrm::MyHelp, "О про&грамме",
-     Qt::CTRL | Qt::Key_H, None, &ServiceFrm::MyAbout_Click},
-    {"Exit1", nullptr, &ServiceFrm::Exit1, nullptr, "&Выход", kNoKey, None,
-     &ServiceFrm::Exit1_Click},
-};
-
-} // namespace
-
 void ServiceFrm::buildMenu() {
+    using Item = QAction* Menu::*;
+    using Handler = void (ServiceFrm::*)();
+    enum Flags { None = 0, Checkable = 1, Checked = 2, Hidden = 4, Submenu = 8 };
+    struct MenuRow {
+        const char* name;
+        const char* parent; // nullptr: top level
+        const char* caption;
+        QKeyCombination shortcut;
+        int flags;
+        Item item;       // the member that keeps an acting item
+        Handler handler; // what choosing it does
+    };
+    const QKeyCombination none{};
+    static const MenuRow rows[] = {
+        {"MyFile", nullptr, "&Файл", none, Submenu, nullptr, nullptr},
+        {"NewSchet", "MyFile", "&Новый расчет", Qt::CTRL | Qt::Key_N, None, &Menu::newCalculation,
+         &ServiceFrm::newCalculation},
+        {"SaveFile", "MyFile", "&Сохранить данные", Qt::CTRL | Qt::Key_S, None, &Menu::save,
+         &ServiceFrm::saveCalculation},
+        {"OpenFile", "MyFile", "&Загрузить данные", Qt::CTRL | Qt::Key_O, None, &Menu::open,
+         &ServiceFrm::openCalculation},
+        {"Raschet", "MyFile", "Выполнить &расчет", none, None, &Menu::recalculate,
+         &ServiceFrm::recalculate},
+        {"SelectArboiten", nullptr, "Настройки", none, Submenu, nullptr, nullptr},
+        {"Option1", "SelectArboiten", "Опции", none, Submenu, nullptr, nullptr},
+        {"tippredpr", "Option1", "Тип предприятия", none, Submenu, nullptr, nullptr},
+        {"gragd", "tippredpr", "Гражданское учреждение", none, Checkable | Checked, &Menu::civil,
+         &ServiceFrm::chooseCivil},
+        {"Sila", "tippredpr", "Силовые структуры", none, Checkable, &Menu::power,
+         &ServiceFrm::choosePower},
+        {"Monit", "Option1", "Разрешение монитора", none, Submenu | Hidden, nullptr, nullptr},
+        {"monit640", "Monit", "640*480", none, Checkable, nullptr, nullptr},
+        {"Monit600", "Monit", "Другое", none, Checkable | Checked, nullptr, nullptr},
+        {"kof05", "Option1", "Считать 0.5 - коэф. учебы", none, Checkable | Checked,
+         &Menu::studyCap, &ServiceFrm::toggleStudyCap},
+        {"dayout", "Option1", "День увольнения считать рабочим днем", none, Checkable,
+         &Menu::dismissalDay, &ServiceFrm::toggleDismissalDay},
+        {"Shet2", "SelectArboiten", "Режимы расчета", none, Submenu, nullptr, nullptr},
+        {"SelPeriod", "Shet2", "Вво&д периодов", Qt::CTRL | Qt::Key_P, Checkable | Checked,
+         &Menu::periods, &ServiceFrm::choosePeriods},
+        {"SelInterval", "Shet2", "Ввод &интервалов", Qt::CTRL | Qt::Key_I, Checkable,
+         &Menu::intervals, &ServiceFrm::chooseIntervals},
+        {"Lang", "SelectArboiten", "Язык", none, Submenu, nullptr, nullptr},
+        {"Russian", "Lang", "Русский", none, Checkable | Checked, &Menu::russian,
+         &ServiceFrm::chooseRussian},
+        {"Ukraine", "Lang", "Украинский", none, Checkable, &Menu::ukrainian,
+         &ServiceFrm::chooseUkrainian},
+        {"EditStr", nullptr, "Правка", none, Submenu, nullptr, nullptr},
+        {"TekData", "EditStr", "Текущая дата", Qt::CTRL | Qt::Key_D, None, &Menu::today,
+         &ServiceFrm::putTodayInCurrentField},
+        {"AddStr", "EditStr", "&Добавить", none, None, &Menu::insertRow, &ServiceFrm::insertRow},
+        {"DelStr", "EditStr", "&Удалить", none, None, &Menu::deleteRow, &ServiceFrm::deleteRow},
+        {"StartPrint", nullptr, "&Печать", none, None, &Menu::print, &ServiceFrm::printReport},
+        {"MyHelp", nullptr, "Помощь", none, Submenu, nullptr, nullptr},
+        {"MyContestHelp", "MyHelp", "П&омощь", QKeyCombination(Qt::Key_F1), None, &Menu::help,
+         &ServiceFrm::showHelp},
+        {"mnuFastKey", "MyHelp", "Горячие клавиши", none, None, &Menu::hotKeys,
+         &ServiceFrm::showHotKeys},
+        {"HelpOnline", "MyHelp", "Help Online", none, None, &Menu::helpOnline,
+         &ServiceFrm::showHelpOnline},
+        {"MyAbout", "MyHelp", "О про&грамме", Qt::CTRL | Qt::Key_H, None, &Menu::about,
+         &ServiceFrm::showAbout},
+        {"Exit1", nullptr, "&Выход", none, None, &Menu::exit, &ServiceFrm::exitProgram},
+    };
+
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("menuBar"));
-    for (const MenuRow& row : kMenu) {
+    QHash<QString, QMenu*> submenus;
+    for (const MenuRow& row : rows) {
         const QString name = QString::fromLatin1(row.name);
         const QString caption = QString::fromUtf8(row.caption);
-        QMenu* parent = row.parent ? this->*row.parent : nullptr;
+        QMenu* parent = row.parent ? submenus.value(QString::fromLatin1(row.parent)) : nullptr;
         QAction* action = nullptr;
-        if (row.menu) {
+        if (row.flags & Submenu) {
             QMenu* m = parent ? parent->addMenu(caption) : bar->addMenu(caption);
             m->setObjectName(name);
             m->menuAction()->setObjectName(name);
-            this->*row.menu = m;
+            submenus.insert(name, m);
             action = m->menuAction();
         } else {
             action = parent ? parent->addAction(caption) : bar->addAction(caption);
             action->setObjectName(name);
-            this->*row.action = action;
-            if (row.shortcut != kNoKey) {
+            if (row.item) m_menu.*row.item = action;
+            if (row.shortcut != none) {
                 action->setShortcut(QKeySequence(row.shortcut));
                 action->setShortcutContext(Qt::WindowShortcut);
             }
-            const Handler click = row.click;
+            const Handler handler = row.handler;
             if (row.flags & Checkable) {
-                kv::makeCodeChecked(action, [this, click] {
-                    if (click) (this->*click)();
+                kv::makeCodeChecked(action, [this, handler] {
+                    if (handler) (this->*handler)();
                 });
                 action->setChecked(row.flags & Checked);
-            } else if (click) {
-                connect(action, &QAction::triggered, this, [this, click] { (this->*click)(); });
+            } else if (handler) {
+                connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
             }
         }
         if (row.flags & Hidden) {

@@ -27,7 +27,7 @@ void BM_EmptyWindow(benchmark::State& state) {
 void BM_ServiceFrm(benchmark::State& state) {
     for (auto _ : state) {
         kavelta::ServiceFrm frm;
-        frm.Load();
+        frm.restoreSettings();
         showAndPaint(frm);
     }
 }

@@ -1,6 +1,7 @@
 #include "common/seams.h"
 #include "common/testing/accessnames.h"
 #include "common/testing/kvtest.h"
+#include "formview.h"
 #include "kavelta/window/access_names.h"
 #include "kavelta/window/servicefrm.h"
 
@@ -66,7 +67,7 @@ private slots:
         QFETCH(QString, russian);
         QFETCH(QString, ukrainian);
         ServiceFrm frm;
-        frm.Load();
+        frm.restoreSettings();
         auto* w = frm.findChild<QWidget*>(control);
         QVERIFY(w);
         kavelta::applyAccessibleNames(frm, false);
@@ -87,7 +88,7 @@ private slots:
     void everyControlNamedOnce() {
         QFETCH(bool, ukrainian);
         ServiceFrm frm;
-        frm.Load();
+        frm.restoreSettings();
         kavelta::applyAccessibleNames(frm, ukrainian);
         const QMap<QString, QString> names = kv::testing::spokenControlNames(&frm);
         QVERIFY(names.contains("Text1(29)") && names.contains("Label5(29)"));

@@ -1,12 +1,7 @@
 // Speed of what the clerk waits for: the full recalculation of a filled grid and the
 // slowest keystrokes, through the real window (offscreen).
-#include "common/controls.h"
-#include "common/seams.h"
-#include "common/testing/kvtest.h"
-#include "kavelta/window/servicefrm.h"
+#include "test_entry_support.h"
 
-#include <QAction>
-#include <QSignalBlocker>
 #include <benchmark/benchmark.h>
 
 using kavelta::ServiceFrm;
@@ -15,20 +10,18 @@ namespace {
 
 ServiceFrm* g_frm = nullptr;
 
-void quietly(kv::TextBox* box, const QString& text) {
-    const QSignalBlocker block(box);
-    box->setText(text);
-}
+using entrytest::quietly;
 
 void fillGrid(ServiceFrm& frm) {
     static const char* const coefficients[] = {"1", "2", "1.5", "1.25", "0.5", "3"};
     for (int r = 0; r < kavelta::kRows; ++r) {
-        quietly(frm.Text1[size_t(r)], QStringLiteral("%1.03.%2").arg(10 + r % 15).arg(1950 + r));
-        quietly(frm.Text2[size_t(r)],
+        quietly(ui(frm).Text1[size_t(r)],
+                QStringLiteral("%1.03.%2").arg(10 + r % 15).arg(1950 + r));
+        quietly(ui(frm).Text2[size_t(r)],
                 QStringLiteral("05.%1.%2").arg(1 + r % 12, 2, 10, QChar(u'0')).arg(1951 + r));
-        quietly(frm.Text3[size_t(r)], QString::fromLatin1(coefficients[r % 6]));
+        quietly(ui(frm).Text3[size_t(r)], QString::fromLatin1(coefficients[r % 6]));
     }
-    frm.Raschet_Click();
+    ui(frm).Raschet->trigger();
 }
 
 // Rewrites of the three total boxes per iteration: 0 when nothing changed.
@@ -36,7 +29,7 @@ struct RewriteCounter {
     int count = 0;
     QList<QMetaObject::Connection> links;
     explicit RewriteCounter(ServiceFrm& frm) {
-        for (kv::MultiLineBox* box : {frm.Text7, frm.Text8, frm.Text9})
+        for (kv::MultiLineBox* box : {ui(frm).Text7, ui(frm).Text8, ui(frm).Text9})
             links << QObject::connect(box, &kv::MultiLineBox::change, box, [this] { ++count; });
     }
     ~RewriteCounter() {
@@ -50,7 +43,7 @@ void BM_FullRecalculation(benchmark::State& state) {
     fillGrid(frm);
     RewriteCounter rewrites(frm);
     for (auto _ : state)
-        frm.Raschet_Click();
+        ui(frm).Raschet->trigger();
     state.counters["total box rewrites"] = rewrites.count;
 }
 BENCHMARK(BM_FullRecalculation)
@@ -63,7 +56,7 @@ BENCHMARK(BM_FullRecalculation)
 void BM_KeystrokeDateLetter(benchmark::State& state) {
     ServiceFrm& frm = *g_frm;
     fillGrid(frm);
-    kv::TextBox* box = frm.Text2[5];
+    kv::TextBox* box = ui(frm).Text2[5];
     for (auto _ : state) {
         state.PauseTiming();
         quietly(box, QString());
@@ -81,7 +74,7 @@ BENCHMARK(BM_KeystrokeDateLetter)
 void BM_KeystrokeEndOfDate(benchmark::State& state) {
     ServiceFrm& frm = *g_frm;
     fillGrid(frm);
-    kv::TextBox* box = frm.Text2[5];
+    kv::TextBox* box = ui(frm).Text2[5];
     for (auto _ : state) {
         state.PauseTiming();
         quietly(box, QStringLiteral("05.06.195"));
@@ -100,7 +93,7 @@ BENCHMARK(BM_KeystrokeEndOfDate)
 void BM_KeystrokeComma(benchmark::State& state) {
     ServiceFrm& frm = *g_frm;
     fillGrid(frm);
-    kv::TextBox* box = frm.Text3[7];
+    kv::TextBox* box = ui(frm).Text3[7];
     for (auto _ : state) {
         state.PauseTiming();
         quietly(box, QStringLiteral("1"));
@@ -121,7 +114,7 @@ int main(int argc, char** argv) {
     kv::prepareTestApplication(app);
     kv::Clock::setFixed(QDateTime(QDate(2026, 12, 13), QTime(9, 0)));
     ServiceFrm frm;
-    frm.Load();
+    frm.restoreSettings();
     frm.show();
     if (!QTest::qWaitForWindowActive(&frm)) return 1;
     g_frm = &frm;

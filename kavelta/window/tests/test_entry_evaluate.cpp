@@ -83,25 +83,25 @@ private slots:
         QFETCH(QString, preferential);
         ServiceFrm frm;
         QVERIFY(open(frm));
-        frm.dayout->setChecked(dayout);
-        frm.kof05->setChecked(kof05);
+        frm.calculation().setDismissalDayCounts(dayout);
+        frm.calculation().setStudyCap(kof05);
         fillQuietly(frm, 4, start, end, coefficient);
-        quietly(frm.Text4[4], QStringLiteral("stale"));
-        frm.EvaluateRow(4);
-        QCOMPARE(frm.Text5[4]->text(), calendar);
-        QCOMPARE(frm.Text4[4]->text(), preferential);
+        quietly(ui(frm).Text4[4], QStringLiteral("stale"));
+        frm.calculation().evaluateRow(4);
+        QCOMPARE(ui(frm).Text5[4]->text(), calendar);
+        QCOMPARE(ui(frm).Text4[4]->text(), preferential);
         QCOMPARE(messagesShown(), 0);
     }
 
     void emptyCoefficientBecomesOne() {
         ServiceFrm frm;
         QVERIFY(open(frm));
-        frm.dayout->setChecked(false);
+        frm.calculation().setDismissalDayCounts(false);
         fillQuietly(frm, 0, "01.01.2000", "01.07.2001", "");
-        frm.EvaluateRow(0);
-        QCOMPARE(frm.Text3[0]->text(), QStringLiteral("1"));
-        QCOMPARE(frm.Text4[0]->text(), QStringLiteral("01-06-00"));
-        QCOMPARE(frm.Text8->text(), total(1, 6, 0));
+        frm.calculation().evaluateRow(0);
+        QCOMPARE(ui(frm).Text3[0]->text(), QStringLiteral("1"));
+        QCOMPARE(ui(frm).Text4[0]->text(), QStringLiteral("01-06-00"));
+        QCOMPARE(ui(frm).Text8->text(), total(1, 6, 0));
     }
 
     // How often the period error shows for a period that ends before it starts.
@@ -134,14 +134,14 @@ private slots:
         QFETCH(QString, preferential);
         ServiceFrm frm;
         QVERIFY(open(frm));
-        frm.dayout->setChecked(false);
+        frm.calculation().setDismissalDayCounts(false);
         fillQuietly(frm, 2, "10.05.2000", "05.05.2000", coefficient);
         for (int n = 0; n < 8; ++n)
             kv::MessageBox::queueAnswer(answer);
-        frm.EvaluateRow(2);
+        frm.calculation().evaluateRow(2);
         QCOMPARE(messagesShown(), inEvaluation);
-        QCOMPARE(frm.Text5[2]->text(), QStringLiteral("-1-11-25"));
-        QCOMPARE(frm.Text4[2]->text(), preferential);
+        QCOMPARE(ui(frm).Text5[2]->text(), QStringLiteral("-1-11-25"));
+        QCOMPARE(ui(frm).Text4[2]->text(), preferential);
         const kv::ShownMessage m = kv::MessageBox::shown().first();
         QCOMPARE(m.prompt, QStringLiteral("Ошибка. Неверно введен период."));
         QCOMPARE(m.title, QStringLiteral("Ошибка!"));
@@ -150,68 +150,69 @@ private slots:
             kv::MessageBox::buttonsOf(m.style),
             QList<int>({kv::MsgButton::Cancel, kv::MsgButton::TryAgain, kv::MsgButton::Continue}));
         kv::MessageBox::clear();
-        frm.Raschet_Click();
+        ui(frm).Raschet->trigger();
         QCOMPARE(messagesShown(), inRecalculation);
-        QCOMPARE(frm.Text4[2]->text(), preferential);
+        QCOMPARE(ui(frm).Text4[2]->text(), preferential);
     }
 
     void unfinishedRowClearsSilently() {
         ServiceFrm frm;
         QVERIFY(open(frm));
         fillQuietly(frm, 1, "01.01.2000", "01.01.2001", "1");
-        frm.EvaluateRow(1);
-        QVERIFY(!frm.Text4[1]->text().isEmpty());
-        quietly(frm.Text2[1], QStringLiteral("01.01.20"));
-        frm.EvaluateRow(1);
-        QCOMPARE(frm.Text4[1]->text(), QString());
-        QCOMPARE(frm.Text5[1]->text(), QString());
-        QCOMPARE(frm.Text7->text(), kTotalZero);
-        QCOMPARE(frm.Text8->text(), kTotalZero);
+        frm.calculation().evaluateRow(1);
+        QVERIFY(!ui(frm).Text4[1]->text().isEmpty());
+        quietly(ui(frm).Text2[1], QStringLiteral("01.01.20"));
+        frm.calculation().evaluateRow(1);
+        QCOMPARE(ui(frm).Text4[1]->text(), QString());
+        QCOMPARE(ui(frm).Text5[1]->text(), QString());
+        QCOMPARE(ui(frm).Text7->text(), kTotalZero);
+        QCOMPARE(ui(frm).Text8->text(), kTotalZero);
         QCOMPARE(messagesShown(), 0);
     }
 
     void emptyGridTotals() {
         ServiceFrm frm;
         QVERIFY(open(frm));
-        for (QWidget* w : {static_cast<QWidget*>(frm.Text7), static_cast<QWidget*>(frm.Text8),
-                           static_cast<QWidget*>(frm.Text9), static_cast<QWidget*>(frm.Label6[0]),
-                           static_cast<QWidget*>(frm.Label9[1])})
-            QVERIFY(!w->isVisible());
-        frm.Raschet->trigger();
-        QCOMPARE(frm.Text7->text(), kTotalZero);
-        QCOMPARE(frm.Text8->text(), kTotalZero);
-        QCOMPARE(frm.Text9->text(), kNetZero);
         for (QWidget* w :
-             {static_cast<QWidget*>(frm.Text7), static_cast<QWidget*>(frm.Text8),
-              static_cast<QWidget*>(frm.Text9), static_cast<QWidget*>(frm.Label6[0]),
-              static_cast<QWidget*>(frm.Label6[1]), static_cast<QWidget*>(frm.Label9[0]),
-              static_cast<QWidget*>(frm.Label9[1])})
+             {static_cast<QWidget*>(ui(frm).Text7), static_cast<QWidget*>(ui(frm).Text8),
+              static_cast<QWidget*>(ui(frm).Text9), static_cast<QWidget*>(ui(frm).Label6[0]),
+              static_cast<QWidget*>(ui(frm).Label9[1])})
+            QVERIFY(!w->isVisible());
+        ui(frm).Raschet->trigger();
+        QCOMPARE(ui(frm).Text7->text(), kTotalZero);
+        QCOMPARE(ui(frm).Text8->text(), kTotalZero);
+        QCOMPARE(ui(frm).Text9->text(), kNetZero);
+        for (QWidget* w :
+             {static_cast<QWidget*>(ui(frm).Text7), static_cast<QWidget*>(ui(frm).Text8),
+              static_cast<QWidget*>(ui(frm).Text9), static_cast<QWidget*>(ui(frm).Label6[0]),
+              static_cast<QWidget*>(ui(frm).Label6[1]), static_cast<QWidget*>(ui(frm).Label9[0]),
+              static_cast<QWidget*>(ui(frm).Label9[1])})
             QVERIFY(w->isVisible());
     }
 
     void prefTotalsCarry() {
         ServiceFrm frm;
         QVERIFY(open(frm));
-        quietly(frm.Text4[0], QStringLiteral("00-11-20"));
-        quietly(frm.Text4[7], QStringLiteral("00-00-15"));
-        frm.PrefTotals(0);
-        QCOMPARE(frm.Text8->text(), total(1, 0, 5));
-        QCOMPARE(frm.PrefYears.mantissa, 1);
-        QCOMPARE(frm.PrefDays.mantissa, 5);
-        QVERIFY(frm.Text8->isVisible());
-        QVERIFY(!frm.Text9->isVisible()); // the net box comes with the first calendar total
+        quietly(ui(frm).Text4[0], QStringLiteral("00-11-20"));
+        quietly(ui(frm).Text4[7], QStringLiteral("00-00-15"));
+        frm.calculation().preferentialTotals(0);
+        QCOMPARE(ui(frm).Text8->text(), total(1, 0, 5));
+        QCOMPARE(frm.calculation().preferentialTotal().years, kavelta::Decimal(1, 0));
+        QCOMPARE(frm.calculation().preferentialTotal().days, kavelta::Decimal(5, 0));
+        QVERIFY(ui(frm).Text8->isVisible());
+        QVERIFY(!ui(frm).Text9->isVisible()); // the net box comes with the first calendar total
     }
 
     void studyUnderCivilEnterprise() {
         ServiceFrm frm;
         QVERIFY(open(frm));
-        frm.dayout->setChecked(false);
+        frm.calculation().setDismissalDayCounts(false);
         fillQuietly(frm, 0, "01.01.2000", "01.01.2005", "0.5");
-        frm.EvaluateRow(0);
-        QCOMPARE(frm.Text5[0]->text(), QStringLiteral("05-00-00"));
-        QCOMPARE(frm.Text7->text(), total(5, 0, 0));
-        QCOMPARE(frm.Text8->text(), total(2, 6, 0));
-        QCOMPARE(frm.Text9->text(), QStringLiteral("0 лет            0 месяцев  -900 дней"));
+        frm.calculation().evaluateRow(0);
+        QCOMPARE(ui(frm).Text5[0]->text(), QStringLiteral("05-00-00"));
+        QCOMPARE(ui(frm).Text7->text(), total(5, 0, 0));
+        QCOMPARE(ui(frm).Text8->text(), total(2, 6, 0));
+        QCOMPARE(ui(frm).Text9->text(), QStringLiteral("0 лет            0 месяцев  -900 дней"));
     }
 
     void studyUnderPowerStructures_data() {
@@ -225,30 +226,30 @@ private slots:
             kavelta::SettingsStore().WriteSetting(QStringLiteral("TipPredpr"), QStringLiteral("0"));
         ServiceFrm frm;
         QVERIFY(open(frm));
-        if (!fromStore) frm.Sila->trigger();
-        QCOMPARE(frm.TipPredpr, kavelta::Enterprise::Power);
-        frm.dayout->setChecked(false);
+        if (!fromStore) ui(frm).Sila->trigger();
+        QCOMPARE(frm.calculation().enterprise(), kavelta::Enterprise::Power);
+        frm.calculation().setDismissalDayCounts(false);
         fillQuietly(frm, 0, "01.01.2000", "01.01.2005", "0.5");
-        frm.EvaluateRow(0);
-        QCOMPARE(frm.Text5[0]->text(), QStringLiteral("02-06-00"));
-        QCOMPARE(frm.Text4[0]->text(), QStringLiteral("02-06-00"));
-        QCOMPARE(frm.Text7->text(), frm.Text8->text());
-        QCOMPARE(frm.Text7->text(), total(2, 6, 0));
+        frm.calculation().evaluateRow(0);
+        QCOMPARE(ui(frm).Text5[0]->text(), QStringLiteral("02-06-00"));
+        QCOMPARE(ui(frm).Text4[0]->text(), QStringLiteral("02-06-00"));
+        QCOMPARE(ui(frm).Text7->text(), ui(frm).Text8->text());
+        QCOMPARE(ui(frm).Text7->text(), total(2, 6, 0));
     }
 
     void powerStudyAndSecondRow() {
         kavelta::SettingsStore().WriteSetting(QStringLiteral("TipPredpr"), QStringLiteral("0"));
         ServiceFrm frm;
         QVERIFY(open(frm));
-        frm.dayout->setChecked(false);
+        frm.calculation().setDismissalDayCounts(false);
         fillQuietly(frm, 0, "01.01.2000", "01.01.2005", "0.5");
         fillQuietly(frm, 1, "01.01.2005", "01.01.2006", "2");
-        frm.Raschet_Click();
-        frm.EvaluateRow(0);
-        QCOMPARE(frm.Text7->text(), total(4, 6, 0)); // the preferential total
-        frm.EvaluateRow(1);
-        QCOMPARE(frm.Text7->text(), total(3, 6, 0)); // the calendar total back
-        QCOMPARE(frm.Text8->text(), total(4, 6, 0));
+        ui(frm).Raschet->trigger();
+        frm.calculation().evaluateRow(0);
+        QCOMPARE(ui(frm).Text7->text(), total(4, 6, 0)); // the preferential total
+        frm.calculation().evaluateRow(1);
+        QCOMPARE(ui(frm).Text7->text(), total(3, 6, 0)); // the calendar total back
+        QCOMPARE(ui(frm).Text8->text(), total(4, 6, 0));
     }
 
     // The study rule of the calendar total covers every row, not only the first.
@@ -256,49 +257,49 @@ private slots:
         kavelta::SettingsStore().WriteSetting(QStringLiteral("TipPredpr"), QStringLiteral("0"));
         ServiceFrm frm;
         QVERIFY(open(frm));
-        frm.dayout->setChecked(false);
+        frm.calculation().setDismissalDayCounts(false);
         fillQuietly(frm, 0, "01.01.1999", "01.01.2000", "2");
         fillQuietly(frm, 3, "01.01.2000", "01.01.2005", "0.5");
         fillQuietly(frm, 6, "01.01.2010", "01.01.2012", "0.5");
-        frm.Raschet_Click();
-        QCOMPARE(frm.Text7->text(), total(4, 6, 0)); // 1 + 2.5 + 1
-        frm.CalendarRow(3);                          // writes the calendar length 05-00-00 first
-        QCOMPARE(frm.Text5[3]->text(), QStringLiteral("02-06-00"));
-        QCOMPARE(frm.Text5[6]->text(), QStringLiteral("01-00-00"));
-        QCOMPARE(frm.Text7->text(), total(4, 6, 0));
+        ui(frm).Raschet->trigger();
+        QCOMPARE(ui(frm).Text7->text(), total(4, 6, 0)); // 1 + 2.5 + 1
+        frm.calculation().evaluateCalendar(3); // writes the calendar length 05-00-00 first
+        QCOMPARE(ui(frm).Text5[3]->text(), QStringLiteral("02-06-00"));
+        QCOMPARE(ui(frm).Text5[6]->text(), QStringLiteral("01-00-00"));
+        QCOMPARE(ui(frm).Text7->text(), total(4, 6, 0));
     }
 
     void dateButtonRightAfterStart() {
         ServiceFrm frm;
         QVERIFY(open(frm));
-        QCOMPARE(frm.CurRow, 0);
-        QCOMPARE(frm.CurField, 1);
+        QCOMPARE(frm.currentRow(), 0);
+        QCOMPARE(frm.currentDateField(), 1);
         fillQuietly(frm, 0, "", "01.01.2030", "2");
         fillQuietly(frm, 5, "01.01.2000", "01.01.2001", "1");
-        QTest::mouseClick(frm.Command3, Qt::LeftButton);
-        QCOMPARE(frm.Text1[0]->text(), kToday);
+        QTest::mouseClick(ui(frm).Command3, Qt::LeftButton);
+        QCOMPARE(ui(frm).Text1[0]->text(), kToday);
         // Every row recalculated, the untouched ones included.
-        QCOMPARE(frm.Text4[0]->text(), QStringLiteral("06-01-08"));
-        QCOMPARE(frm.Text5[5]->text(), QStringLiteral("01-00-01"));
-        QCOMPARE(frm.Text8->text(), total(7, 1, 9));
+        QCOMPARE(ui(frm).Text4[0]->text(), QStringLiteral("06-01-08"));
+        QCOMPARE(ui(frm).Text5[5]->text(), QStringLiteral("01-00-01"));
+        QCOMPARE(ui(frm).Text8->text(), total(7, 1, 9));
     }
 
     void optionsApplyAtNextEvaluation() {
         ServiceFrm frm;
         QVERIFY(open(frm));
-        QVERIFY(frm.dayout->isChecked());
-        QVERIFY(!frm.kof05->isChecked());
+        QVERIFY(ui(frm).dayout->isChecked());
+        QVERIFY(!ui(frm).kof05->isChecked());
         fillQuietly(frm, 0, "01.09.1990", "01.07.1996", "0.5");
-        frm.EvaluateRow(0);
-        QCOMPARE(frm.Text5[0]->text(), QStringLiteral("05-10-01"));
-        QCOMPARE(frm.Text4[0]->text(), QStringLiteral("02-11-00"));
-        frm.dayout->trigger();
-        frm.kof05->trigger();
-        QCOMPARE(frm.Text5[0]->text(), QStringLiteral("05-10-01"));
-        QCOMPARE(frm.Text4[0]->text(), QStringLiteral("02-11-00"));
-        frm.Raschet->trigger();
-        QCOMPARE(frm.Text5[0]->text(), QStringLiteral("05-10-00"));
-        QCOMPARE(frm.Text4[0]->text(), QStringLiteral("02-06-00"));
+        frm.calculation().evaluateRow(0);
+        QCOMPARE(ui(frm).Text5[0]->text(), QStringLiteral("05-10-01"));
+        QCOMPARE(ui(frm).Text4[0]->text(), QStringLiteral("02-11-00"));
+        ui(frm).dayout->trigger();
+        ui(frm).kof05->trigger();
+        QCOMPARE(ui(frm).Text5[0]->text(), QStringLiteral("05-10-01"));
+        QCOMPARE(ui(frm).Text4[0]->text(), QStringLiteral("02-11-00"));
+        ui(frm).Raschet->trigger();
+        QCOMPARE(ui(frm).Text5[0]->text(), QStringLiteral("05-10-00"));
+        QCOMPARE(ui(frm).Text4[0]->text(), QStringLiteral("02-06-00"));
     }
 
     // Long calendar totals: the net is computed and shown over any number of years, and the
@@ -306,43 +307,42 @@ private slots:
     void longTotalsStayCurrent() {
         ServiceFrm frm;
         QVERIFY(open(frm));
-        frm.dayout->setChecked(false);
+        frm.calculation().setDismissalDayCounts(false);
         for (int r = 0; r < 5; ++r)
             fillQuietly(frm, r, "01.01.1700", "01.01.1760", "2");
-        frm.Raschet_Click();
-        QCOMPARE(frm.Text7->text(), total(300, 0, 0));
-        QCOMPARE(frm.CalYears.mantissa * 100, 300); // stored as 3 x 10^2
-        QCOMPARE(frm.CalYears.exponent, 2);
-        QCOMPARE(frm.Text8->text(), total(600, 0, 0));
-        QCOMPARE(frm.Text9->text(), QStringLiteral("300 лет            0 месяцев  0 дней"));
-        quietly(frm.Text3[0], QStringLiteral("1"));
-        frm.EvaluateRow(0);
-        QCOMPARE(frm.Text9->text(), QStringLiteral("240 лет            0 месяцев  0 дней"));
+        ui(frm).Raschet->trigger();
+        QCOMPARE(ui(frm).Text7->text(), total(300, 0, 0));
+        QCOMPARE(frm.calculation().calendarTotal().years, kavelta::Decimal(300, 0));
+        QCOMPARE(ui(frm).Text8->text(), total(600, 0, 0));
+        QCOMPARE(ui(frm).Text9->text(), QStringLiteral("300 лет            0 месяцев  0 дней"));
+        quietly(ui(frm).Text3[0], QStringLiteral("1"));
+        frm.calculation().evaluateRow(0);
+        QCOMPARE(ui(frm).Text9->text(), QStringLiteral("240 лет            0 месяцев  0 дней"));
     }
 
     // A coefficient of 3 over 40 years shows 120 years and counts them all in the totals.
     void threeDigitYearsCountWhole() {
         ServiceFrm frm;
         QVERIFY(open(frm));
-        frm.dayout->setChecked(false);
+        frm.calculation().setDismissalDayCounts(false);
         fillQuietly(frm, 0, "01.01.1960", "01.01.2000", "3");
-        frm.EvaluateRow(0);
-        QCOMPARE(frm.Text4[0]->text(), QStringLiteral("120-00-00"));
-        QCOMPARE(frm.Text8->text(), total(120, 0, 0));
-        QCOMPARE(frm.Text9->text(), QStringLiteral("80 лет            0 месяцев  0 дней"));
+        frm.calculation().evaluateRow(0);
+        QCOMPARE(ui(frm).Text4[0]->text(), QStringLiteral("120-00-00"));
+        QCOMPARE(ui(frm).Text8->text(), total(120, 0, 0));
+        QCOMPARE(ui(frm).Text9->text(), QStringLiteral("80 лет            0 месяцев  0 дней"));
     }
 
     void ukrainianTotals() {
         ServiceFrm frm;
         QVERIFY(open(frm));
-        frm.Russian->setChecked(false);
-        frm.Ukraine->setChecked(true);
-        frm.dayout->setChecked(false);
+        frm.calculation().setLanguage((true) ? kavelta::Language::Ukrainian
+                                             : kavelta::Language::Russian);
+        frm.calculation().setDismissalDayCounts(false);
         fillQuietly(frm, 0, "01.01.2000", "01.01.2001", "2");
-        frm.EvaluateRow(0);
-        QCOMPARE(frm.Text7->text(), QStringLiteral("01 рокiв         00 мiсяцiв  00 днів"));
-        QCOMPARE(frm.Text8->text(), QStringLiteral("02 рокiв         00 мiсяцiв  00 днів"));
-        QCOMPARE(frm.Text9->text(), QStringLiteral("1 рокiв            0 мiсяцiв  0 днів"));
+        frm.calculation().evaluateRow(0);
+        QCOMPARE(ui(frm).Text7->text(), QStringLiteral("01 рокiв         00 мiсяцiв  00 днів"));
+        QCOMPARE(ui(frm).Text8->text(), QStringLiteral("02 рокiв         00 мiсяцiв  00 днів"));
+        QCOMPARE(ui(frm).Text9->text(), QStringLiteral("1 рокiв            0 мiсяцiв  0 днів"));
     }
 
     // The padded total texts show years, months and days on lines of their own.
@@ -376,15 +376,15 @@ private slots:
         QFETCH(int, boxWidth);
         ServiceFrm frm;
         QVERIFY(open(frm));
-        frm.Russian->setChecked(!ukrainian);
-        frm.Ukraine->setChecked(ukrainian);
+        frm.calculation().setLanguage((ukrainian) ? kavelta::Language::Ukrainian
+                                                  : kavelta::Language::Russian);
         if (boxWidth > 0) {
-            for (kv::MultiLineBox* box : {frm.Text7, frm.Text8, frm.Text9})
+            for (kv::MultiLineBox* box : {ui(frm).Text7, ui(frm).Text8, ui(frm).Text9})
                 box->resize(boxWidth, box->height());
         }
         fillQuietly(frm, 0, QStringLiteral("01.01.2000"), end, coefficient);
-        frm.EvaluateRow(0);
-        for (kv::MultiLineBox* box : {frm.Text7, frm.Text8, frm.Text9}) {
+        frm.calculation().evaluateRow(0);
+        for (kv::MultiLineBox* box : {ui(frm).Text7, ui(frm).Text8, ui(frm).Text9}) {
             QVERIFY(box->isVisible());
             const QTextBlock block = box->document()->firstBlock();
             box->document()->documentLayout()->blockBoundingRect(block);
@@ -401,11 +401,11 @@ private slots:
             fillQuietly(frm, r, QStringLiteral("01.01.%1").arg(1950 + r),
                         QStringLiteral("15.06.%1").arg(1951 + r),
                         QString::fromLatin1(r % 3 ? "1.5" : "2"));
-        frm.Raschet_Click();
-        QSignalSpy t7(frm.Text7, &kv::MultiLineBox::change);
-        QSignalSpy t8(frm.Text8, &kv::MultiLineBox::change);
-        QSignalSpy t9(frm.Text9, &kv::MultiLineBox::change);
-        frm.Raschet_Click();
+        ui(frm).Raschet->trigger();
+        QSignalSpy t7(ui(frm).Text7, &kv::MultiLineBox::change);
+        QSignalSpy t8(ui(frm).Text8, &kv::MultiLineBox::change);
+        QSignalSpy t9(ui(frm).Text9, &kv::MultiLineBox::change);
+        ui(frm).Raschet->trigger();
         QCOMPARE(t7.count() + t8.count() + t9.count(), 0);
         QString why;
         QVERIFY2(consistent(frm, &why), qPrintable(why));

@@ -8,12 +8,12 @@ using namespace entrytest;
 namespace {
 
 void fillTwoRows(ServiceFrm& frm) {
-    frm.dayout->setChecked(false);
+    frm.calculation().setDismissalDayCounts(false);
     fillQuietly(frm, 0, QStringLiteral("01.01.2000"), QStringLiteral("01.01.2002"),
                 QStringLiteral("2"));
     fillQuietly(frm, 1, QStringLiteral("01.01.2002"), QStringLiteral("01.07.2002"),
                 QStringLiteral("1"));
-    frm.Raschet_Click();
+    ui(frm).Raschet->trigger();
 }
 
 } // namespace
@@ -27,35 +27,36 @@ private slots:
         ServiceFrm frm;
         QVERIFY(open(frm));
         fillTwoRows(frm);
-        const QString pref = frm.Text8->text();
+        const QString pref = ui(frm).Text8->text();
         QCOMPARE(pref, total(4, 6, 0));
         QTest::keyClick(focused(), Qt::Key_I, Qt::ControlModifier);
-        QVERIFY(frm.SelInterval->isChecked());
-        QVERIFY(!frm.SelPeriod->isChecked());
-        QCOMPARE(frm.Text4[0]->text(), QStringLiteral("04-00-00"));
-        QCOMPARE(frm.Text4[1]->text(), QStringLiteral("00-06-00"));
-        QCOMPARE(frm.Text8->text(), pref);
+        QVERIFY(ui(frm).SelInterval->isChecked());
+        QVERIFY(!ui(frm).SelPeriod->isChecked());
+        QCOMPARE(ui(frm).Text4[0]->text(), QStringLiteral("04-00-00"));
+        QCOMPARE(ui(frm).Text4[1]->text(), QStringLiteral("00-06-00"));
+        QCOMPARE(ui(frm).Text8->text(), pref);
         // Hidden, not cleared.
-        QCOMPARE(frm.Text1[0]->text(), QStringLiteral("01.01.2000"));
-        QCOMPARE(frm.Text5[1]->text(), QStringLiteral("00-06-00"));
-        for (QWidget* w : {static_cast<QWidget*>(frm.Label1), static_cast<QWidget*>(frm.Label2),
-                           static_cast<QWidget*>(frm.Label3), static_cast<QWidget*>(frm.Label9[0]),
-                           static_cast<QWidget*>(frm.Label9[1]), static_cast<QWidget*>(frm.Text7),
-                           static_cast<QWidget*>(frm.Text1[4]), static_cast<QWidget*>(frm.Text2[4]),
-                           static_cast<QWidget*>(frm.Text3[4]), static_cast<QWidget*>(frm.Text5[4]),
-                           static_cast<QWidget*>(frm.Label5[4])})
+        QCOMPARE(ui(frm).Text1[0]->text(), QStringLiteral("01.01.2000"));
+        QCOMPARE(ui(frm).Text5[1]->text(), QStringLiteral("00-06-00"));
+        for (QWidget* w :
+             {static_cast<QWidget*>(ui(frm).Label1), static_cast<QWidget*>(ui(frm).Label2),
+              static_cast<QWidget*>(ui(frm).Label3), static_cast<QWidget*>(ui(frm).Label9[0]),
+              static_cast<QWidget*>(ui(frm).Label9[1]), static_cast<QWidget*>(ui(frm).Text7),
+              static_cast<QWidget*>(ui(frm).Text1[4]), static_cast<QWidget*>(ui(frm).Text2[4]),
+              static_cast<QWidget*>(ui(frm).Text3[4]), static_cast<QWidget*>(ui(frm).Text5[4]),
+              static_cast<QWidget*>(ui(frm).Label5[4])})
             QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
         for (QWidget* w :
-             {static_cast<QWidget*>(frm.Text8), static_cast<QWidget*>(frm.Text9),
-              static_cast<QWidget*>(frm.Label6[0]), static_cast<QWidget*>(frm.Label6[1]),
-              static_cast<QWidget*>(frm.Text4[4]), static_cast<QWidget*>(frm.Label8[4]),
-              static_cast<QWidget*>(frm.Command3)})
+             {static_cast<QWidget*>(ui(frm).Text8), static_cast<QWidget*>(ui(frm).Text9),
+              static_cast<QWidget*>(ui(frm).Label6[0]), static_cast<QWidget*>(ui(frm).Label6[1]),
+              static_cast<QWidget*>(ui(frm).Text4[4]), static_cast<QWidget*>(ui(frm).Label8[4]),
+              static_cast<QWidget*>(ui(frm).Command3)})
             QVERIFY2(w->isVisible(), qPrintable(w->objectName()));
-        QVERIFY(!frm.Text4[4]->locked());
-        QVERIFY(!frm.Raschet->isEnabled());
-        QVERIFY(!frm.SaveFile->isEnabled());
-        QVERIFY(!frm.OpenFile->isEnabled());
-        QVERIFY(frm.Text4[0]->hasFocus()); // the start date it was in is hidden
+        QVERIFY(!ui(frm).Text4[4]->locked());
+        QVERIFY(!ui(frm).Raschet->isEnabled());
+        QVERIFY(!ui(frm).SaveFile->isEnabled());
+        QVERIFY(!ui(frm).OpenFile->isEnabled());
+        QVERIFY(ui(frm).Text4[0]->hasFocus()); // the start date it was in is hidden
     }
 
     void typedIntervalsReachTheTotal_data() {
@@ -73,83 +74,83 @@ private slots:
         ServiceFrm frm;
         QVERIFY(open(frm));
         fillTwoRows(frm);
-        frm.SelInterval->trigger();
+        ui(frm).SelInterval->trigger();
         for (int r = 0; r < intervals.size(); ++r) {
             if (intervals[r].isEmpty()) continue;
-            kv::TextBox* box = frm.Text4[size_t(r)];
+            kv::TextBox* box = ui(frm).Text4[size_t(r)];
             QVERIFY(focusOn(box));
             QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClick(box, Qt::Key_Delete);
             typeKeys(intervals[r]);
             QCOMPARE(box->text(), intervals[r]);
         }
-        QVERIFY(focusOn(frm.Text6)); // leaving the last interval
-        QCOMPARE(frm.Text8->text(), expected);
-        QVERIFY(!frm.Text7->isVisible());
-        QCOMPARE(frm.Text7->text(), total(2, 6, 0)); // the calendar total of the periods
+        QVERIFY(focusOn(ui(frm).Text6)); // leaving the last interval
+        QCOMPARE(ui(frm).Text8->text(), expected);
+        QVERIFY(!ui(frm).Text7->isVisible());
+        QCOMPARE(ui(frm).Text7->text(), total(2, 6, 0)); // the calendar total of the periods
     }
 
     void intervalsLimitTypingToEight() {
         ServiceFrm frm;
         QVERIFY(open(frm));
-        frm.SelInterval->trigger();
-        QVERIFY(focusOn(frm.Text4[2]));
+        ui(frm).SelInterval->trigger();
+        QVERIFY(focusOn(ui(frm).Text4[2]));
         typeKeys(QStringLiteral("01-02-0304"));
-        QCOMPARE(frm.Text4[2]->text(), QStringLiteral("01-02-03"));
+        QCOMPARE(ui(frm).Text4[2]->text(), QStringLiteral("01-02-03"));
     }
 
     // Totals steps change no visibility in the intervals mode.
     void intervalsShowNoTotalsOfPeriods() {
         ServiceFrm frm;
         QVERIFY(open(frm));
-        frm.SelInterval->trigger();
-        QVERIFY(frm.Text8->isVisible());
-        QVERIFY(focusOn(frm.Text4[0]));
+        ui(frm).SelInterval->trigger();
+        QVERIFY(ui(frm).Text8->isVisible());
+        QVERIFY(focusOn(ui(frm).Text4[0]));
         typeKeys(QStringLiteral("02-00-00"));
-        QVERIFY(focusOn(frm.Text4[1]));
-        QCOMPARE(frm.Text8->text(), total(2, 0, 0));
-        QCOMPARE(frm.Text9->text(), QStringLiteral("2 лет            0 месяцев  0 дней"));
-        QVERIFY(!frm.Text7->isVisible());
-        QVERIFY(!frm.Text9->isVisible());
-        QVERIFY(!frm.Label6[0]->isVisible());
+        QVERIFY(focusOn(ui(frm).Text4[1]));
+        QCOMPARE(ui(frm).Text8->text(), total(2, 0, 0));
+        QCOMPARE(ui(frm).Text9->text(), QStringLiteral("2 лет            0 месяцев  0 дней"));
+        QVERIFY(!ui(frm).Text7->isVisible());
+        QVERIFY(!ui(frm).Text9->isVisible());
+        QVERIFY(!ui(frm).Label6[0]->isVisible());
     }
 
     void backToPeriodsRecalculates() {
         ServiceFrm frm;
         QVERIFY(open(frm));
         fillTwoRows(frm);
-        frm.SelInterval->trigger();
+        ui(frm).SelInterval->trigger();
         for (int r : {0, 5}) {
-            QVERIFY(focusOn(frm.Text4[size_t(r)]));
-            QTest::keyClick(frm.Text4[size_t(r)], Qt::Key_A, Qt::ControlModifier);
+            QVERIFY(focusOn(ui(frm).Text4[size_t(r)]));
+            QTest::keyClick(ui(frm).Text4[size_t(r)], Qt::Key_A, Qt::ControlModifier);
             typeKeys(QStringLiteral("09-09-09"));
         }
         QTest::keyClick(focused(), Qt::Key_P, Qt::ControlModifier);
-        QVERIFY(frm.SelPeriod->isChecked());
-        QVERIFY(!frm.SelInterval->isChecked());
-        QCOMPARE(frm.Text4[0]->text(), QStringLiteral("04-00-00")); // from its dates
-        QCOMPARE(frm.Text4[5]->text(), QString());                  // no dates, nothing
-        QCOMPARE(frm.Text8->text(), total(4, 6, 0));
+        QVERIFY(ui(frm).SelPeriod->isChecked());
+        QVERIFY(!ui(frm).SelInterval->isChecked());
+        QCOMPARE(ui(frm).Text4[0]->text(), QStringLiteral("04-00-00")); // from its dates
+        QCOMPARE(ui(frm).Text4[5]->text(), QString());                  // no dates, nothing
+        QCOMPARE(ui(frm).Text8->text(), total(4, 6, 0));
         for (int r = 0; r < kavelta::kRows; ++r) {
-            QVERIFY(frm.Text4[size_t(r)]->locked());
-            QVERIFY(frm.Text1[size_t(r)]->isVisible());
-            QVERIFY(frm.Label5[size_t(r)]->isVisible());
+            QVERIFY(ui(frm).Text4[size_t(r)]->locked());
+            QVERIFY(ui(frm).Text1[size_t(r)]->isVisible());
+            QVERIFY(ui(frm).Label5[size_t(r)]->isVisible());
         }
-        QVERIFY(frm.Label1->isVisible());
-        QVERIFY(frm.Text7->isVisible());
-        QVERIFY(frm.Raschet->isEnabled());
-        QVERIFY(frm.SaveFile->isEnabled());
-        QVERIFY(frm.OpenFile->isEnabled());
+        QVERIFY(ui(frm).Label1->isVisible());
+        QVERIFY(ui(frm).Text7->isVisible());
+        QVERIFY(ui(frm).Raschet->isEnabled());
+        QVERIFY(ui(frm).SaveFile->isEnabled());
+        QVERIFY(ui(frm).OpenFile->isEnabled());
     }
 
     void periodsChosenAgainEvaluatesAgain() {
         ServiceFrm frm;
         QVERIFY(open(frm));
         fillTwoRows(frm);
-        quietly(frm.Text4[1], QStringLiteral("stale"));
-        frm.SelPeriod->trigger();
-        QVERIFY(frm.SelPeriod->isChecked());
-        QCOMPARE(frm.Text4[1]->text(), QStringLiteral("00-06-00"));
+        quietly(ui(frm).Text4[1], QStringLiteral("stale"));
+        ui(frm).SelPeriod->trigger();
+        QVERIFY(ui(frm).SelPeriod->isChecked());
+        QCOMPARE(ui(frm).Text4[1]->text(), QStringLiteral("00-06-00"));
     }
 
     // The date button and Ctrl+D write today into the hidden date field last visited, move
@@ -164,27 +165,27 @@ private slots:
         ServiceFrm frm;
         QVERIFY(open(frm));
         fillTwoRows(frm);
-        QVERIFY(focusOn(frm.Text2[3]));
-        frm.SelInterval->trigger();
-        QVERIFY(focusOn(frm.Text4[4]));
+        QVERIFY(focusOn(ui(frm).Text2[3]));
+        ui(frm).SelInterval->trigger();
+        QVERIFY(focusOn(ui(frm).Text4[4]));
         typeKeys(QStringLiteral("07-00-00"));
-        QCOMPARE(frm.CurRow, 4);
-        QCOMPARE(frm.CurField, 2);
+        QCOMPARE(frm.currentRow(), 4);
+        QCOMPARE(frm.currentDateField(), 2);
         if (button)
-            QTest::mouseClick(frm.Command3, Qt::LeftButton);
+            QTest::mouseClick(ui(frm).Command3, Qt::LeftButton);
         else
             QTest::keyClick(focused(), Qt::Key_D, Qt::ControlModifier);
-        QCOMPARE(frm.Text2[4]->text(), kToday);
-        QVERIFY(focused() == frm.Text4[4] || focused() == frm.Command3);
-        QCOMPARE(frm.Text4[4]->text(), QString()); // no start date in that row
-        QCOMPARE(frm.Text4[0]->text(), QStringLiteral("04-00-00"));
-        QCOMPARE(frm.Text8->text(), total(4, 6, 0));
-        QVERIFY(!frm.Text7->isVisible());
+        QCOMPARE(ui(frm).Text2[4]->text(), kToday);
+        QVERIFY(focused() == ui(frm).Text4[4] || focused() == ui(frm).Command3);
+        QCOMPARE(ui(frm).Text4[4]->text(), QString()); // no start date in that row
+        QCOMPARE(ui(frm).Text4[0]->text(), QStringLiteral("04-00-00"));
+        QCOMPARE(ui(frm).Text8->text(), total(4, 6, 0));
+        QVERIFY(!ui(frm).Text7->isVisible());
         // Still typing intervals afterwards.
-        QVERIFY(focusOn(frm.Text4[6]));
+        QVERIFY(focusOn(ui(frm).Text4[6]));
         typeKeys(QStringLiteral("01-00-00"));
-        QVERIFY(focusOn(frm.Text4[7]));
-        QCOMPARE(frm.Text8->text(), total(5, 6, 0));
+        QVERIFY(focusOn(ui(frm).Text4[7]));
+        QCOMPARE(ui(frm).Text8->text(), total(5, 6, 0));
     }
 };
 

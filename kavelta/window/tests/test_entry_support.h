@@ -4,6 +4,7 @@
 #include "common/controls.h"
 #include "common/seams.h"
 #include "common/testing/kvtest.h"
+#include "formview.h"
 #include "kavelta/calc/evaluation.h"
 #include "kavelta/window/servicefrm.h"
 
@@ -31,7 +32,7 @@ inline void resetWorld() {
 // Loads and shows the window and waits until it is active, so that focus moves by code
 // raise their events.
 inline bool open(ServiceFrm& frm) {
-    frm.Load();
+    frm.restoreSettings();
     frm.show();
     return QTest::qWaitForWindowActive(&frm);
 }
@@ -46,17 +47,28 @@ inline bool focusOn(QWidget* w) {
     return w->hasFocus();
 }
 
-// Sets a field without running its Change handling.
+// Sets a field, in the model and in its box, without running its change handling.
 inline void quietly(kv::TextBox* box, const QString& text) {
+    auto* frm = qobject_cast<ServiceFrm*>(box->window());
+    const QString name = box->objectName(); // "Text4(7)"
+    static const kavelta::Field byDigit[] = {
+        kavelta::Field::Start, kavelta::Field::End, kavelta::Field::Coefficient,
+        kavelta::Field::Preferential, kavelta::Field::Calendar};
+    const kavelta::Field field = byDigit[name[4].digitValue() - 1];
+    const int row = name.mid(6, name.size() - 7).toInt();
+    {
+        const QSignalBlocker model(&frm->calculation());
+        frm->calculation().setText(row, field, text);
+    }
     const QSignalBlocker block(box);
     box->setText(text);
 }
 
 inline void fillQuietly(ServiceFrm& frm, int row, const QString& start, const QString& end,
                         const QString& coefficient) {
-    quietly(frm.Text1[size_t(row)], start);
-    quietly(frm.Text2[size_t(row)], end);
-    quietly(frm.Text3[size_t(row)], coefficient);
+    quietly(ui(frm).Text1[size_t(row)], start);
+    quietly(ui(frm).Text2[size_t(row)], end);
+    quietly(ui(frm).Text3[size_t(row)], coefficient);
 }
 
 // Types key by key into whichever control has the focus at each key, as a clerk does.
@@ -84,13 +96,13 @@ struct RowResult {
     QString calendar, preferential;
 };
 inline RowResult expectedRow(const ServiceFrm& frm, int row) {
-    const QString s1 = frm.Text1[size_t(row)]->text(), s2 = frm.Text2[size_t(row)]->text();
+    const QString s1 = ui(frm).Text1[size_t(row)]->text(), s2 = ui(frm).Text2[size_t(row)]->text();
     if (!kavelta::usableDate(s1) || !kavelta::usableDate(s2)) return {};
-    const bool dayout = frm.dayout->isChecked();
-    const kavelta::Decimal k = kavelta::Decimal::read(frm.Text3[size_t(row)]->text());
+    const bool dayout = frm.calculation().dismissalDayCounts();
+    const kavelta::Decimal k = kavelta::Decimal::read(ui(frm).Text3[size_t(row)]->text());
     const auto p = kavelta::PreferentialSpan(s1, s2, k, dayout);
     return {kavelta::RowSpanText(kavelta::CalendarSpan(s1, s2, dayout).span),
-            kavelta::RowSpanText(kavelta::studyCap(p.span, k, frm.kof05->isChecked()))};
+            kavelta::RowSpanText(kavelta::studyCap(p.span, k, frm.calculation().studyCapOn()))};
 }
 
 // Every row and every total agrees with the model (civil enterprise, periods mode).
@@ -98,12 +110,12 @@ inline bool consistent(const ServiceFrm& frm, QString* why) {
     kavelta::SpanSum cal, pref;
     for (int r = 0; r < kavelta::kRows; ++r) {
         const RowResult e = expectedRow(frm, r);
-        if (frm.Text5[size_t(r)]->text() != e.calendar ||
-            frm.Text4[size_t(r)]->text() != e.preferential) {
+        if (ui(frm).Text5[size_t(r)]->text() != e.calendar ||
+            ui(frm).Text4[size_t(r)]->text() != e.preferential) {
             *why = QStringLiteral("row %1: %2 %3, expected %4 %5")
                        .arg(r)
-                       .arg(frm.Text5[size_t(r)]->text(), frm.Text4[size_t(r)]->text(), e.calendar,
-                            e.preferential);
+                       .arg(ui(frm).Text5[size_t(r)]->text(), ui(frm).Text4[size_t(r)]->text(),
+                            e.calendar, e.preferential);
             return false;
         }
         cal.add(e.calendar);
@@ -113,9 +125,9 @@ inline bool consistent(const ServiceFrm& frm, QString* why) {
     const QString t8 = kavelta::TotalSpanText(pref.carried(), kavelta::Language::Russian);
     const QString t9 = kavelta::NetSpanText(kavelta::netSpan(cal.carried(), pref.carried()),
                                             kavelta::Language::Russian);
-    if (frm.Text7->text() != t7 || frm.Text8->text() != t8 || frm.Text9->text() != t9) {
+    if (ui(frm).Text7->text() != t7 || ui(frm).Text8->text() != t8 || ui(frm).Text9->text() != t9) {
         *why = QStringLiteral("totals %1 | %2 | %3")
-                   .arg(frm.Text7->text(), frm.Text8->text(), frm.Text9->text());
+                   .arg(ui(frm).Text7->text(), ui(frm).Text8->text(), ui(frm).Text9->text());
         return false;
     }
     return true;

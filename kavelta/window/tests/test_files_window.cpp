@@ -1,6 +1,7 @@
 #include "common/controls.h"
 #include "common/seams.h"
 #include "common/testing/kvtest.h"
+#include "formview.h"
 #include "kavelta/files/kavfile.h"
 #include "kavelta/files/reportprinter.h"
 #include "kavelta/window/servicefrm.h"
@@ -35,24 +36,25 @@ void writeAll(const QString& path, const QByteArray& bytes) {
 
 void setRow(ServiceFrm& f, int i, const QStringList& t, const QString& note = QString()) {
     const size_t r = size_t(i);
-    f.Text1[r]->setText(t.value(0));
-    f.Text2[r]->setText(t.value(1));
-    f.Text3[r]->setText(t.value(2));
-    f.Text4[r]->setText(t.value(3));
-    f.Text5[r]->setText(t.value(4));
-    f.RowNotes[r] = note;
+    ui(f).Text1[r]->setText(t.value(0));
+    ui(f).Text2[r]->setText(t.value(1));
+    ui(f).Text3[r]->setText(t.value(2));
+    ui(f).Text4[r]->setText(t.value(3));
+    ui(f).Text5[r]->setText(t.value(4));
+    f.calculation().setNote(int(r), note);
 }
 
 QString rowOf(const ServiceFrm& f, int i) {
     const size_t r = size_t(i);
-    return QStringList{f.Text1[r]->text(), f.Text2[r]->text(), f.Text3[r]->text(), f.RowNotes[r]}
+    return QStringList{ui(f).Text1[r]->text(), ui(f).Text2[r]->text(), ui(f).Text3[r]->text(),
+                       f.calculation().note(int(r))}
         .join(u'|');
 }
 
 // A grid as saved by the example of the file layout, plus a note with line breaks and a
 // name over two lines.
 void fillExample(ServiceFrm& f) {
-    f.Text6->setText(QStringLiteral("Иванов\r\nИван"));
+    ui(f).Text6->setText(QStringLiteral("Иванов\r\nИван"));
     setRow(f, 0, {"01.02.1990", "01.02.1995", "1", "05-00-00", "05-00-00"},
            QStringLiteral("Завод"));
     setRow(f, 29, {}, QStringLiteral("первая\r\nвторая"));
@@ -87,25 +89,20 @@ private slots:
         QDir().mkpath(path(QStringLiteral("ivan.petrov")));
         const QString chosen = path(QStringLiteral("ivan.petrov/расчет"));
         kv::FileDialog::queueAnswer(chosen);
-        f.SaveFile->trigger();
+        ui(f).SaveFile->trigger();
         QVERIFY(kv::MessageBox::shown().isEmpty());
         // A dot in a folder name does not count as an extension.
         QCOMPARE(readAll(chosen + ".kav"), kExampleBytes);
         QCOMPARE(f.windowTitle(), QStringLiteral("Кавелта ") + chosen + ".kav");
-        QCOMPARE(f.FileLines[0],
-                 QStringLiteral("\"01.02.1990;01.02.1995;*1;**05-00-00;***05-00-00;-*-*Завод\""));
-        QCOMPARE(f.FileLines[29], QStringLiteral("\";;*;**;***;-*-*первая~~вторая\""));
-        QCOMPARE(f.RowNotes[29], QStringLiteral("первая\r\nвторая")); // only the record changes
-        QCOMPARE(f.LastFileName, chosen);
+        QCOMPARE(f.calculation().note(int(29)), QStringLiteral("первая\r\nвторая"));
     }
 
     void save_cancelledDialog() {
         ServiceFrm f;
         fillExample(f);
         kv::FileDialog::queueAnswer(QString());
-        f.SaveFile_Click();
+        ui(f).SaveFile->trigger();
         QCOMPARE(f.windowTitle(), QStringLiteral("Кавелта "));
-        QCOMPARE(f.FileLines[0].size(), 59); // the lines are built even so
     }
 
     void save_existingFile_data() {
@@ -135,7 +132,7 @@ private slots:
         kv::FileDialog::queueAnswer(other);
         for (int a : answers)
             kv::MessageBox::queueAnswer(a);
-        f.SaveFile_Click();
+        ui(f).SaveFile->trigger();
         QCOMPARE(kv::FileDialog::shownCount(), dialogs);
         QCOMPARE(kv::MessageBox::shown().size(), 1);
         const kv::ShownMessage m = kv::MessageBox::shown().first();
@@ -165,7 +162,7 @@ private slots:
         rlimit small = old;
         small.rlim_cur = 100;
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-        f.SaveFile_Click();
+        ui(f).SaveFile->trigger();
         setrlimit(RLIMIT_FSIZE, &old);
         std::signal(SIGXFSZ, oldHandler);
         QCOMPARE(readAll(existing), QByteArray("old contents"));
@@ -179,7 +176,7 @@ private slots:
     void save_intoMissingFolderFails() {
         ServiceFrm f;
         kv::FileDialog::queueAnswer(path(QStringLiteral("no-such-folder/x.kav")));
-        f.SaveFile_Click();
+        ui(f).SaveFile->trigger();
         QCOMPARE(kv::MessageBox::shown().size(), 1);
         QCOMPARE(kv::MessageBox::shown().first().prompt, QStringLiteral("Сохранение не возможно"));
         QCOMPARE(kv::MessageBox::shown().first().style, 48);
@@ -204,17 +201,16 @@ private slots:
         ServiceFrm f;
         fillExample(f);
         if (row < 0) {
-            f.Text6->setText(text);
+            ui(f).Text6->setText(text);
         } else {
             QStringList t{"", "", "", "", ""};
             if (field < 5) t[field] = text;
             setRow(f, row, t, field == 5 ? text : QString());
         }
         kv::FileDialog::queueAnswer(path(QStringLiteral("refused.kav")));
-        f.SaveFile_Click();
+        ui(f).SaveFile->trigger();
         QCOMPARE(kv::FileDialog::shownCount(), 0);
         QVERIFY(!QFile::exists(path(QStringLiteral("refused.kav"))));
-        QVERIFY(f.FileLines[0].isEmpty());
         QCOMPARE(kv::MessageBox::shown().size(), 1);
         const QString prompt = kv::MessageBox::shown().first().prompt;
         QVERIFY2(prompt.contains(named), qPrintable(prompt));
@@ -237,9 +233,9 @@ private slots:
         for (int i = 0; i < kavelta::kRows; ++i)
             setRow(f, i, {"31.12.2000", "31.12.2001", "9", "x", "y"}, QStringLiteral("old"));
         kv::FileDialog::queueAnswer(path(QStringLiteral("load1"))); // ".kav" is appended
-        f.OpenFile->trigger();
+        ui(f).OpenFile->trigger();
         QVERIFY(kv::MessageBox::shown().isEmpty());
-        QCOMPARE(f.Text6->text(), QStringLiteral("Петров\r\nПётр"));
+        QCOMPARE(ui(f).Text6->text(), QStringLiteral("Петров\r\nПётр"));
         QCOMPARE(rowOf(f, 0), QStringLiteral("01.02.1990|01.02.1995|1|Завод"));
         QCOMPARE(rowOf(f, 1), QStringLiteral("01.02.1990|01.02.1995|2|"));
         // A full record of 37 characters keeps its empty coefficient, which the
@@ -248,17 +244,15 @@ private slots:
         QCOMPARE(rowOf(f, 3), QStringLiteral("1.1.90;31.|2.1995;*1;|1|"));
         QCOMPARE(rowOf(f, 4), QStringLiteral("|||"));
         QCOMPARE(rowOf(f, 5), QStringLiteral("|||a\r\nb"));
-        QCOMPARE(f.Text4[4]->text(), QString());
+        QCOMPARE(ui(f).Text4[4]->text(), QString());
         for (int i = 6; i < kavelta::kRows; ++i) {
             QCOMPARE(rowOf(f, i), QStringLiteral("|||"));
-            QCOMPARE(f.Text4[size_t(i)]->text(), QString());
+            QCOMPARE(ui(f).Text4[size_t(i)]->text(), QString());
         }
-        QCOMPARE(f.FileLines[1], QStringLiteral("\"01.02.1990;01.02.1995;*2;**05-00-00\""));
-        QCOMPARE(f.FileLines[29], QString());
         QCOMPARE(f.windowTitle(), "Кавелта " + file);
-        QCOMPARE(f.Label5[0]->background(), ServiceFrm::noteColour());
-        QCOMPARE(f.Label5[5]->background(), ServiceFrm::noteColour());
-        QVERIFY(f.Label5[1]->background() != ServiceFrm::noteColour());
+        QCOMPARE(ui(f).Label5[0]->background(), ServiceFrm::noteColour());
+        QCOMPARE(ui(f).Label5[5]->background(), ServiceFrm::noteColour());
+        QVERIFY(ui(f).Label5[1]->background() != ServiceFrm::noteColour());
     }
 
     void load_refusesWhatCannotBeACalculation_data() {
@@ -299,13 +293,13 @@ private slots:
         f.setWindowTitle(QStringLiteral("Кавелта before"));
         fillExample(f);
         kv::FileDialog::queueAnswer(file);
-        f.OpenFile_Click();
+        ui(f).OpenFile->trigger();
         QCOMPARE(kv::MessageBox::shown().size(), 1);
         QCOMPARE(kv::MessageBox::shown().first().prompt, prompt.arg(file));
         QCOMPARE(kv::MessageBox::shown().first().title, QStringLiteral("Открыть файл"));
         QCOMPARE(kv::MessageBox::shown().first().style, 48);
         QCOMPARE(rowOf(f, 0), QStringLiteral("01.02.1990|01.02.1995|1|Завод"));
-        QCOMPARE(f.Text6->text(), QStringLiteral("Иванов\r\nИван"));
+        QCOMPARE(ui(f).Text6->text(), QStringLiteral("Иванов\r\nИван"));
         QCOMPARE(f.windowTitle(), QStringLiteral("Кавелта before"));
     }
 
@@ -316,9 +310,9 @@ private slots:
         ServiceFrm f;
         QVERIFY(f.loadCalculation(path(QStringLiteral("direct"))));
         QCOMPARE(kv::FileDialog::shownCount(), 0);
-        QCOMPARE(f.Text6->text(), QStringLiteral("Иванов\r\nИван"));
+        QCOMPARE(ui(f).Text6->text(), QStringLiteral("Иванов\r\nИван"));
         QCOMPARE(rowOf(f, 0), QStringLiteral("01.02.1990|01.02.1995|1|Завод"));
-        QCOMPARE(f.RowNotes[29], QStringLiteral("первая\r\nвторая"));
+        QCOMPARE(f.calculation().note(int(29)), QStringLiteral("первая\r\nвторая"));
         QCOMPARE(f.windowTitle(), "Кавелта " + file);
         QVERIFY(!f.loadCalculation(path(QStringLiteral("absent.kav"))));
         QCOMPARE(kv::MessageBox::shown().size(), 1);
@@ -329,9 +323,9 @@ private slots:
         ServiceFrm f;
         fillExample(f);
         kv::FileDialog::queueAnswer(QString());
-        f.OpenFile_Click();
+        ui(f).OpenFile->trigger();
         QCOMPARE(rowOf(f, 0), QStringLiteral("01.02.1990|01.02.1995|1|Завод"));
-        QCOMPARE(f.RowNotes[29], QStringLiteral("первая\r\nвторая"));
+        QCOMPARE(f.calculation().note(int(29)), QStringLiteral("первая\r\nвторая"));
         QCOMPARE(f.windowTitle(), QStringLiteral("Кавелта "));
         QVERIFY(kv::MessageBox::shown().isEmpty());
     }
@@ -339,7 +333,7 @@ private slots:
     // Every row full, with notes: saved, cleared by a new calculation, loaded back.
     void saveThenLoad_roundTrip() {
         ServiceFrm f;
-        f.Text6->setText(QStringLiteral("Іваненко Їжак Ґанна\r\nсин Петра"));
+        ui(f).Text6->setText(QStringLiteral("Іваненко Їжак Ґанна\r\nсин Петра"));
         QStringList rows;
         for (int i = 0; i < kavelta::kRows; ++i) {
             const QString d = QStringLiteral("%1.03.19%2").arg(i % 28 + 1, 2, 10, QChar(u'0'));
@@ -354,15 +348,15 @@ private slots:
         const QString file = path(QStringLiteral("round.kav"));
         QFile::remove(file);
         kv::FileDialog::queueAnswer(file);
-        f.SaveFile_Click();
+        ui(f).SaveFile->trigger();
         const QByteArray saved = readAll(file);
         QCOMPARE(saved.count("\r\n"), 31);
 
-        f.NewSchet->trigger();
+        ui(f).NewSchet->trigger();
         QCOMPARE(rowOf(f, 7), QStringLiteral("|||"));
         kv::FileDialog::queueAnswer(file);
-        f.OpenFile_Click();
-        QCOMPARE(f.Text6->text(), QStringLiteral("Іваненко Їжак Ґанна\r\nсин Петра"));
+        ui(f).OpenFile->trigger();
+        QCOMPARE(ui(f).Text6->text(), QStringLiteral("Іваненко Їжак Ґанна\r\nсин Петра"));
         for (int i = 0; i < kavelta::kRows; ++i)
             QCOMPARE(rowOf(f, i), rows[i]);
         QVERIFY(kv::MessageBox::shown().isEmpty());
@@ -371,40 +365,38 @@ private slots:
         QFile::remove(file);
         kv::FileDialog::queueAnswer(file);
         setRow(f, 0,
-               {f.Text1[0]->text(), f.Text2[0]->text(), f.Text3[0]->text(), "02-00-00", "02-00-00"},
-               f.RowNotes[0]);
+               {ui(f).Text1[0]->text(), ui(f).Text2[0]->text(), ui(f).Text3[0]->text(), "02-00-00",
+                "02-00-00"},
+               f.calculation().note(int(0)));
         for (int i = 0; i < kavelta::kRows; ++i) {
-            f.Text4[size_t(i)]->setText(QStringLiteral("02-00-00"));
-            f.Text5[size_t(i)]->setText(QStringLiteral("02-00-00"));
+            ui(f).Text4[size_t(i)]->setText(QStringLiteral("02-00-00"));
+            ui(f).Text5[size_t(i)]->setText(QStringLiteral("02-00-00"));
         }
-        f.SaveFile_Click();
+        ui(f).SaveFile->trigger();
         QCOMPARE(readAll(file), saved);
     }
 
     void newCalculation_clearsEverything() {
         ServiceFrm f;
         fillExample(f);
-        f.ColorNotes();
-        f.Text7->show();
-        f.Text8->show();
-        f.Text9->show();
-        f.Label6[0]->show();
-        f.Label6[1]->show();
-        f.Label9[0]->show();
-        f.Label9[1]->show();
-        f.FileLines[3] = QStringLiteral("kept");
-        f.NewSchet->trigger();
+        ui(f).Text7->show();
+        ui(f).Text8->show();
+        ui(f).Text9->show();
+        ui(f).Label6[0]->show();
+        ui(f).Label6[1]->show();
+        ui(f).Label9[0]->show();
+        ui(f).Label9[1]->show();
+        ui(f).NewSchet->trigger();
         for (int i = 0; i < kavelta::kRows; ++i) {
             QCOMPARE(rowOf(f, i), QStringLiteral("|||"));
-            QCOMPARE(f.Text4[size_t(i)]->text(), QString());
-            QCOMPARE(f.Text5[size_t(i)]->text(), QString());
-            QVERIFY(f.Label5[size_t(i)]->background() != ServiceFrm::noteColour());
+            QCOMPARE(ui(f).Text4[size_t(i)]->text(), QString());
+            QCOMPARE(ui(f).Text5[size_t(i)]->text(), QString());
+            QVERIFY(ui(f).Label5[size_t(i)]->background() != ServiceFrm::noteColour());
         }
-        QCOMPARE(f.Text6->text(), QString());
-        QVERIFY(f.Text7->isHidden() && f.Text8->isHidden() && f.Label6[0]->isHidden() &&
-                f.Label9[0]->isHidden() && f.Label9[1]->isHidden());
-        QVERIFY(!f.Text9->isHidden() && !f.Label6[1]->isHidden()); // left as they were
-        QCOMPARE(f.FileLines[3], QStringLiteral("kept"));
+        QCOMPARE(ui(f).Text6->text(), QString());
+        QVERIFY(ui(f).Text7->isHidden() && ui(f).Text8->isHidden() && ui(f).Label6[0]->isHidden() &&
+                ui(f).Label9[0]->isHidden() && ui(f).Label9[1]->isHidden());
+        QVERIFY(!ui(f).Text9->isHidden() && !ui(f).Label6[1]->isHidden()); // left as they were
         QCOMPARE(f.windowTitle(), QStringLiteral("Кавелта"));
     }
 
@@ -425,11 +417,11 @@ private slots:
         QFETCH(QString, line);
         ServiceFrm f;
         fillExample(f);
-        f.SelPeriod->setChecked(!intervals);
-        f.SelInterval->setChecked(intervals);
-        f.Russian->setChecked(!ukrainian);
-        f.Ukraine->setChecked(ukrainian);
-        f.Command4->click();
+        f.calculation().setMode((intervals) ? kavelta::EntryMode::Intervals
+                                            : kavelta::EntryMode::Periods);
+        f.calculation().setLanguage((ukrainian) ? kavelta::Language::Ukrainian
+                                                : kavelta::Language::Russian);
+        ui(f).Command4->click();
         QCOMPARE(files::ReportPrinter::printed().size(), 1);
         const files::Report r = files::ReportPrinter::printed().first();
         QCOMPARE(r.landscape, landscape);
@@ -459,7 +451,7 @@ private slots:
         files::ReportPrinter::queueOutcome(QStringLiteral("Принтер по умолчанию не назначен."));
         kv::MessageBox::queueAnswer(answer);
         kv::FileDialog::queueAnswer(path(QStringLiteral("report"))); // ".pdf" is appended
-        f.StartPrint->trigger();
+        ui(f).StartPrint->trigger();
         QCOMPARE(kv::MessageBox::shown().size(), 1);
         const kv::ShownMessage m = kv::MessageBox::shown().first();
         QCOMPARE(m.prompt,

@@ -2,6 +2,7 @@
 #include "common/seams.h"
 #include "common/testing/kvtest.h"
 #include "common/window.h"
+#include "formview.h"
 #include "kavelta/help/frmabout.h"
 #include "kavelta/help/frmfastkey.h"
 #include "kavelta/help/helpfrm.h"
@@ -59,10 +60,10 @@ private slots:
 
     void f1KeepsOneHelpWindow() {
         ServiceFrm frm;
-        frm.Load();
+        frm.restoreSettings();
         frm.show();
         QVERIFY(QTest::qWaitForWindowActive(&frm));
-        QTest::keyClick(frm.Text1[0], Qt::Key_F1);
+        QTest::keyClick(ui(frm).Text1[0], Qt::Key_F1);
         QCOMPARE(visibleHelpWindows(frm), 1);
         auto* help = frm.findChild<HelpFrm*>();
         QCOMPARE(help->windowTitle(), QStringLiteral("Помощь"));
@@ -71,12 +72,12 @@ private slots:
         QVERIFY(!QApplication::activeModalWidget()); // modeless: the main window stays usable
         frm.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&frm));
-        QTest::keyClick(frm.Text1[0], Qt::Key_F1);
-        frm.MyContestHelp->trigger();
+        QTest::keyClick(ui(frm).Text1[0], Qt::Key_F1);
+        ui(frm).MyContestHelp->trigger();
         QCOMPARE(visibleHelpWindows(frm), 1);
         QCOMPARE(frm.findChild<HelpFrm*>(), help);
-        QTest::keyClicks(frm.Text1[0], QStringLiteral("01"));
-        QCOMPARE(frm.Text1[0]->text(), QStringLiteral("01"));
+        QTest::keyClicks(ui(frm).Text1[0], QStringLiteral("01"));
+        QCOMPARE(ui(frm).Text1[0]->text(), QStringLiteral("01"));
     }
 
     void helpWindowCloses_data() {
@@ -87,9 +88,9 @@ private slots:
     void helpWindowCloses() {
         QFETCH(bool, doubleClickText);
         ServiceFrm frm;
-        frm.Load();
+        frm.restoreSettings();
         frm.show();
-        frm.MyContestHelp->trigger();
+        ui(frm).MyContestHelp->trigger();
         QPointer<HelpFrm> help = frm.findChild<HelpFrm*>();
         QVERIFY(help);
         QVERIFY(QTest::qWaitForWindowExposed(help));
@@ -99,13 +100,13 @@ private slots:
             QTest::mouseClick(help, Qt::LeftButton, {}, QPoint(10, help->height() - 1));
         QVERIFY(!help || !help->isVisible());
         QTRY_VERIFY(!help); // unloaded
-        frm.MyContestHelp->trigger();
+        ui(frm).MyContestHelp->trigger();
         QCOMPARE(visibleHelpWindows(frm), 1);
     }
 
     void hotKeyList() {
         ServiceFrm frm;
-        frm.Load();
+        frm.restoreSettings();
         frm.show();
         const QString expected = QStringLiteral(
             "\"Пробел\" - вставка в поле \"Начало периода\" даты, соответствующей окончанию \r\n"
@@ -129,7 +130,7 @@ private slots:
             QTest::keyClicks(d->Text1, QStringLiteral("abc"));
             edited = d->Text1->text();
         });
-        frm.mnuFastKey->trigger();
+        ui(frm).mnuFastKey->trigger();
         QVERIFY(modal);
         QCOMPARE(title, QStringLiteral("Список горячих клавиш"));
         QCOMPARE(label, QStringLiteral("Список горячих клавиш"));
@@ -139,7 +140,7 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("\"Ctrl\" + \"N\" \"Alt\" + \"\u041d\"")));
         QVERIFY(edited != expected); // typing changes the box ...
         whenModal<frmFastKey>(frm, [&](frmFastKey* d) { text = d->Text1->text(); });
-        frm.mnuFastKey->trigger();
+        ui(frm).mnuFastKey->trigger();
         QCOMPARE(text, expected); // ... and is gone at the next opening
         QVERIFY(frm.findChildren<frmFastKey*>().isEmpty());
     }
@@ -167,7 +168,7 @@ private slots:
         QFETCH(QString, product);
         resetStore({{"TipPredpr", tip}, {"Lang", lang}});
         ServiceFrm frm;
-        frm.Load();
+        frm.restoreSettings();
         frm.show();
         QVERIFY(QTest::qWaitForWindowActive(&frm));
         QString shownProduct, version;
@@ -183,7 +184,7 @@ private slots:
 
     void aboutWindowShapeAndTexts() {
         ServiceFrm frm;
-        frm.Load();
+        frm.restoreSettings();
         frm.show();
         QApplication::setOverrideCursor(Qt::WaitCursor);
         bool pointerReset = false, frameless = false;
@@ -200,7 +201,7 @@ private slots:
                 texts[l->objectName()] = l->text();
             linkShape = d->Label5[0]->cursor().shape();
         });
-        frm.MyAbout->trigger();
+        ui(frm).MyAbout->trigger();
         QVERIFY(pointerReset);
         QVERIFY(frameless);
         const int tpp = kv::twipsPerPixelX();
@@ -247,7 +248,7 @@ private slots:
         QFETCH(QString, url);
         QFETCH(QString, closer);
         ServiceFrm frm;
-        frm.Load();
+        frm.restoreSettings();
         frm.show();
         bool openAfterLink = false, openAfterCloser = true;
         QList<QUrl> opened;
@@ -261,7 +262,7 @@ private slots:
                 QTest::mouseClick(d->findChild<QWidget*>(closer), Qt::LeftButton);
             openAfterCloser = d->isVisible();
         });
-        frm.MyAbout->trigger();
+        ui(frm).MyAbout->trigger();
         QVERIFY(openAfterLink);
         QCOMPARE(opened, QList<QUrl>{QUrl(url)});
         QVERIFY(!openAfterCloser);
@@ -270,8 +271,8 @@ private slots:
 
     void helpOnlineOpensLocalPage() {
         ServiceFrm frm;
-        frm.Load();
-        frm.HelpOnline->trigger();
+        frm.restoreSettings();
+        ui(frm).HelpOnline->trigger();
         QCOMPARE(kv::Links::opened().size(), 1);
         const QUrl url = kv::Links::opened().first();
         QVERIFY(url.isLocalFile());

@@ -1,5 +1,6 @@
 #include "common/controls.h"
 #include "common/testing/kvtest.h"
+#include "formview.h"
 #include "kavelta/lang/captions.h"
 #include "kavelta/window/servicefrm.h"
 #include "store_support.h"
@@ -56,9 +57,9 @@ QMap<QString, QString> untouched(ServiceFrm& frm) {
     QMap<QString, QString> m;
     for (const char* name : {"Lang", "Russian", "Ukraine", "TekData", "mnuFastKey", "monit640"})
         m[QLatin1String(name)] = shown(frm, QLatin1String(name));
-    m[QStringLiteral("Command3")] = frm.Command3->text();
+    m[QStringLiteral("Command3")] = ui(frm).Command3->text();
     for (int i = 0; i < kavelta::kRows; ++i)
-        m[QStringLiteral("Label8(%1)").arg(i)] = frm.Label8[size_t(i)]->text();
+        m[QStringLiteral("Label8(%1)").arg(i)] = ui(frm).Label8[size_t(i)]->text();
     return m;
 }
 
@@ -71,19 +72,19 @@ private slots:
 
     void everyCaptionSwitchesBothWays() {
         ServiceFrm frm;
-        frm.Load();
+        frm.restoreSettings();
         const auto keep = untouched(frm);
         const auto all = expandedCaptions();
         for (Language lang : {Language::Ukrainian, Language::Russian, Language::Ukrainian}) {
             if (lang == Language::Russian)
-                frm.Russian->trigger(); // through the menu, as the user chooses it
+                ui(frm).Russian->trigger(); // through the menu, as the user chooses it
             else
-                frm.Ukraine->trigger();
+                ui(frm).Ukraine->trigger();
             for (const auto& [element, ru, uk] : all)
                 QCOMPARE(shown(frm, element), lang == Language::Russian ? ru : uk);
             QCOMPARE(untouched(frm), keep);
-            QCOMPARE(frm.Russian->isChecked(), lang == Language::Russian);
-            QCOMPARE(frm.Ukraine->isChecked(), lang == Language::Ukrainian);
+            QCOMPARE(ui(frm).Russian->isChecked(), lang == Language::Russian);
+            QCOMPARE(ui(frm).Ukraine->isChecked(), lang == Language::Ukrainian);
             QCOMPARE(stored("Lang"),
                      lang == Language::Russian ? QStringLiteral("0") : QStringLiteral("1"));
         }
@@ -91,13 +92,13 @@ private slots:
 
     void hiddenMonitorMenuGetsCaptions() {
         ServiceFrm frm;
-        frm.Load();
-        frm.Ukraine_Click();
-        QCOMPARE(frm.Monit->title(), QStringLiteral("Мон\u0069тор"));
-        QCOMPARE(frm.Monit600->text(), QStringLiteral("Другое"));
-        QVERIFY(!frm.Monit->menuAction()->isVisible());
-        frm.Russian_Click();
-        QCOMPARE(frm.Monit->title(), QStringLiteral("Разрешение монитора"));
+        frm.restoreSettings();
+        ui(frm).Ukraine->trigger();
+        QCOMPARE(ui(frm).Monit->title(), QStringLiteral("Мон\u0069тор"));
+        QCOMPARE(ui(frm).Monit600->text(), QStringLiteral("Другое"));
+        QVERIFY(!ui(frm).Monit->menuAction()->isVisible());
+        ui(frm).Russian->trigger();
+        QCOMPARE(ui(frm).Monit->title(), QStringLiteral("Разрешение монитора"));
     }
 
     void columnHeadings_data() {
@@ -128,63 +129,65 @@ private slots:
         QFETCH(QString, uk2);
         if (present) resetStore({{"RazmerXY", razmer}});
         ServiceFrm frm;
-        frm.Load();
+        frm.restoreSettings();
         // Before any switch the designed full Russian headings show.
-        QCOMPARE(frm.Label1->text(), QStringLiteral("Начало периода"));
-        frm.Ukraine_Click();
-        QCOMPARE(frm.Label1->text(), uk1);
-        QCOMPARE(frm.Label2->text(), uk2);
-        frm.Russian_Click();
-        QCOMPARE(frm.Label1->text(), ru1);
-        QCOMPARE(frm.Label2->text(), ru2);
+        QCOMPARE(ui(frm).Label1->text(), QStringLiteral("Начало периода"));
+        ui(frm).Ukraine->trigger();
+        QCOMPARE(ui(frm).Label1->text(), uk1);
+        QCOMPARE(ui(frm).Label2->text(), uk2);
+        ui(frm).Russian->trigger();
+        QCOMPARE(ui(frm).Label1->text(), ru1);
+        QCOMPARE(ui(frm).Label2->text(), ru2);
         // The rest of the switch goes on whatever the heading style.
         QCOMPARE(stored("Lang"), QStringLiteral("0"));
-        QCOMPARE(frm.Label3->text(), QStringLiteral("Коэфф."));
+        QCOMPARE(ui(frm).Label3->text(), QStringLiteral("Коэфф."));
     }
 
     void headingStyleIsReadAtEverySwitch() {
         ServiceFrm frm;
-        frm.Load();
-        frm.Russian_Click();
-        QCOMPARE(frm.Label1->text(), QStringLiteral("Нач. пер."));
+        frm.restoreSettings();
+        ui(frm).Russian->trigger();
+        QCOMPARE(ui(frm).Label1->text(), QStringLiteral("Нач. пер."));
         frm.settings().WriteSetting(QStringLiteral("RazmerXY"), QStringLiteral("1"));
-        frm.Russian_Click();
-        QCOMPARE(frm.Label1->text(), QStringLiteral("Начало периода"));
+        ui(frm).Russian->trigger();
+        QCOMPARE(ui(frm).Label1->text(), QStringLiteral("Начало периода"));
         frm.settings().WriteSetting(QStringLiteral("razmerxy"), QStringLiteral("0"));
-        frm.Ukraine_Click();
-        QCOMPARE(frm.Label1->text(), QStringLiteral("Поч. пер."));
+        ui(frm).Ukraine->trigger();
+        QCOMPARE(ui(frm).Label1->text(), QStringLiteral("Поч. пер."));
     }
 
     void headingLabelsSizeToTheirText() {
         ServiceFrm frm;
-        frm.Load();
-        frm.Russian_Click();
-        const int shortWidth = frm.Label1->width();
-        frm.Ukraine_Click();
-        QVERIFY(frm.Label1->width() > shortWidth);
-        QCOMPARE(frm.Label1->width(), frm.Label1->sizeHint().width());
+        frm.restoreSettings();
+        ui(frm).Russian->trigger();
+        const int shortWidth = ui(frm).Label1->width();
+        ui(frm).Ukraine->trigger();
+        QVERIFY(ui(frm).Label1->width() > shortWidth);
+        QCOMPARE(ui(frm).Label1->width(), ui(frm).Label1->sizeHint().width());
     }
 
     void totalsClearedGridAndNetKept() {
         ServiceFrm frm;
-        frm.Load();
-        frm.Text1[0]->setText(QStringLiteral("01.01.2000"));
-        frm.Text2[0]->setText(QStringLiteral("01.01.2005"));
-        frm.Text6->setText(QStringLiteral("Петров\r\nПётр"));
-        frm.Text7->setText(QStringLiteral("05 лет 00 \r\nмесяцев 00 \r\nдней\r\n"));
-        frm.Text8->setText(QStringLiteral("05-00-00"));
-        frm.Text9->setText(QStringLiteral("0 лет 0 месяцев 0 дней"));
-        const QString row0 = frm.Text1[0]->text() + frm.Text2[0]->text() + frm.Text3[0]->text() +
-                             frm.Text4[0]->text() + frm.Text5[0]->text();
-        for (auto click : {&ServiceFrm::Ukraine_Click, &ServiceFrm::Russian_Click}) {
-            (frm.*click)();
-            QCOMPARE(frm.Text7->text(), QStringLiteral("00-00-00"));
-            QCOMPARE(frm.Text8->text(), QStringLiteral("00-00-00"));
-            QCOMPARE(frm.Text9->text(), QStringLiteral("0 лет 0 месяцев 0 дней"));
-            QCOMPARE(frm.Text1[0]->text() + frm.Text2[0]->text() + frm.Text3[0]->text() +
-                         frm.Text4[0]->text() + frm.Text5[0]->text(),
+        frm.restoreSettings();
+        ui(frm).Text1[0]->setText(QStringLiteral("01.01.2000"));
+        ui(frm).Text2[0]->setText(QStringLiteral("01.01.2005"));
+        ui(frm).Text6->setText(QStringLiteral("Петров\r\nПётр"));
+        ui(frm).Text7->setText(QStringLiteral("05 лет 00 \r\nмесяцев 00 \r\nдней\r\n"));
+        ui(frm).Text8->setText(QStringLiteral("05-00-00"));
+        ui(frm).Text9->setText(QStringLiteral("0 лет 0 месяцев 0 дней"));
+        const QString row0 = ui(frm).Text1[0]->text() + ui(frm).Text2[0]->text() +
+                             ui(frm).Text3[0]->text() + ui(frm).Text4[0]->text() +
+                             ui(frm).Text5[0]->text();
+        for (QAction* click : {ui(frm).Ukraine, ui(frm).Russian}) {
+            click->trigger();
+            QCOMPARE(ui(frm).Text7->text(), QStringLiteral("00-00-00"));
+            QCOMPARE(ui(frm).Text8->text(), QStringLiteral("00-00-00"));
+            QCOMPARE(ui(frm).Text9->text(), QStringLiteral("0 лет 0 месяцев 0 дней"));
+            QCOMPARE(ui(frm).Text1[0]->text() + ui(frm).Text2[0]->text() +
+                         ui(frm).Text3[0]->text() + ui(frm).Text4[0]->text() +
+                         ui(frm).Text5[0]->text(),
                      row0);
-            QCOMPARE(frm.Text6->text(), QStringLiteral("Петров\r\nПётр"));
+            QCOMPARE(ui(frm).Text6->text(), QStringLiteral("Петров\r\nПётр"));
         }
     }
 
@@ -205,19 +208,19 @@ private slots:
         QFETCH(QString, calendar);
         QFETCH(QString, preferential);
         ServiceFrm frm;
-        frm.Load(); // empty store: civil enterprise
+        frm.restoreSettings(); // empty store: civil enterprise
         QCOMPARE(frm.windowTitle(), QStringLiteral("Тевиола"));
-        ukrainian ? frm.Ukraine_Click() : frm.Russian_Click();
+        ukrainian ? ui(frm).Ukraine->trigger() : ui(frm).Russian->trigger();
         QCOMPARE(frm.windowTitle(), QStringLiteral("Кавелта"));
-        QCOMPARE(frm.Label6[0]->text(), panel);
-        QCOMPARE(frm.Label9[0]->text(), calendar);
-        QCOMPARE(frm.Label9[1]->text(), preferential);
+        QCOMPARE(ui(frm).Label6[0]->text(), panel);
+        QCOMPARE(ui(frm).Label9[0]->text(), calendar);
+        QCOMPARE(ui(frm).Label9[1]->text(), preferential);
         // The enterprise type itself is untouched, and choosing it again restores its wording.
-        QVERIFY(frm.gragd->isChecked());
-        QCOMPARE(frm.TipPredpr, kavelta::Enterprise::Civil);
-        frm.gragd_Click();
+        QVERIFY(ui(frm).gragd->isChecked());
+        QCOMPARE(frm.calculation().enterprise(), kavelta::Enterprise::Civil);
+        ui(frm).gragd->trigger();
         QCOMPARE(frm.windowTitle(), QStringLiteral("Тевиола"));
-        QCOMPARE(frm.Label6[0]->text(), QStringLiteral("Итого стаж работы -"));
+        QCOMPARE(ui(frm).Label6[0]->text(), QStringLiteral("Итого стаж работы -"));
     }
 
     void storedLanguageComesBackAtStart_data() {
@@ -240,11 +243,11 @@ private slots:
         QFETCH(QString, storedAfter);
         resetStore({{"Lang", lang}});
         ServiceFrm frm;
-        frm.Load();
-        QCOMPARE(frm.Ukraine->isChecked(), ukrainian);
-        QCOMPARE(frm.Russian->isChecked(), !ukrainian);
+        frm.restoreSettings();
+        QCOMPARE(ui(frm).Ukraine->isChecked(), ukrainian);
+        QCOMPARE(ui(frm).Russian->isChecked(), !ukrainian);
         QCOMPARE(frm.windowTitle(), title);
-        QCOMPARE(frm.Command1->text(),
+        QCOMPARE(ui(frm).Command1->text(),
                  ukrainian ? QStringLiteral("Вставити рядок") : QStringLiteral("Вставить строку"));
         QCOMPARE(stored("Lang"), storedAfter);
     }
@@ -252,14 +255,14 @@ private slots:
     void switchThenRestart() {
         {
             ServiceFrm frm;
-            frm.Load();
-            frm.Ukraine->trigger();
+            frm.restoreSettings();
+            ui(frm).Ukraine->trigger();
         }
         ServiceFrm again;
-        again.Load();
-        QVERIFY(again.Ukraine->isChecked());
-        QCOMPARE(again.Label5[29]->text(), QStringLiteral("Прим\u0069тка"));
-        QCOMPARE(again.Text4[0]->toolTip(), QStringLiteral("П\u0456льговий"));
+        again.restoreSettings();
+        QVERIFY(ui(again).Ukraine->isChecked());
+        QCOMPARE(ui(again).Label5[29]->text(), QStringLiteral("Прим\u0069тка"));
+        QCOMPARE(ui(again).Text4[0]->toolTip(), QStringLiteral("П\u0456льговий"));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "common/controls.h"
 #include "common/testing/kvtest.h"
+#include "formview.h"
 #include "kavelta/window/servicefrm.h"
 #include "store_support.h"
 
@@ -54,22 +55,22 @@ private slots:
         // Start from the other type, so that the click has something to change.
         resetStore({{"TipPredpr", power ? "1" : "0"}, {"Lang", ukrainian ? "1" : "0"}});
         ServiceFrm frm;
-        frm.Load();
+        frm.restoreSettings();
         // After a save or load the title shows the file's path; the type's caption replaces it.
         frm.setWindowTitle(QStringLiteral("/home/user/Петров.kav"));
-        QAction* item = power ? frm.Sila : frm.gragd;
+        QAction* item = power ? ui(frm).Sila : ui(frm).gragd;
         for (int twice = 0; twice < 2; ++twice) { // choosing the checked item repeats the steps
             item->trigger();
-            QCOMPARE(frm.Sila->isChecked(), power);
-            QCOMPARE(frm.gragd->isChecked(), !power);
-            QCOMPARE(frm.TipPredpr, power ? Enterprise::Power : Enterprise::Civil);
+            QCOMPARE(ui(frm).Sila->isChecked(), power);
+            QCOMPARE(ui(frm).gragd->isChecked(), !power);
+            QCOMPARE(frm.calculation().enterprise(), power ? Enterprise::Power : Enterprise::Civil);
             QCOMPARE(frm.windowTitle(), title);
-            QCOMPARE(frm.Label6[0]->text(), panel);
-            QCOMPARE(frm.Label9[0]->text(), calendar);
-            QCOMPARE(frm.Label9[1]->text(), preferential);
+            QCOMPARE(ui(frm).Label6[0]->text(), panel);
+            QCOMPARE(ui(frm).Label9[0]->text(), calendar);
+            QCOMPARE(ui(frm).Label9[1]->text(), preferential);
             QCOMPARE(stored(QStringLiteral("TipPredpr")), storedTip);
         }
-        QCOMPARE(frm.Ukraine->isChecked(), ukrainian); // the language stays
+        QCOMPARE(ui(frm).Ukraine->isChecked(), ukrainian); // the language stays
     }
 
     void optionToggles_data() {
@@ -95,7 +96,7 @@ private slots:
         QFETCH(QString, initial);
         resetStore({{key, initial}});
         ServiceFrm frm;
-        frm.Load();
+        frm.restoreSettings();
         QAction* item = frm.findChild<QAction*>(name);
         QVERIFY(item);
         const bool was = initial == u"1";
@@ -113,34 +114,34 @@ private slots:
     // evaluated again.
     void optionsLeaveShownLengths() {
         ServiceFrm frm;
-        frm.Load();
-        frm.Text4[0]->setText(QStringLiteral("02-11-00"));
-        frm.Text5[0]->setText(QStringLiteral("05-10-00"));
-        frm.Text8->setText(QStringLiteral("02-11-00"));
-        frm.Text9->setText(QStringLiteral("-2 лет"));
-        for (QAction* item : {frm.kof05, frm.dayout, frm.Sila, frm.gragd}) {
+        frm.restoreSettings();
+        ui(frm).Text4[0]->setText(QStringLiteral("02-11-00"));
+        ui(frm).Text5[0]->setText(QStringLiteral("05-10-00"));
+        ui(frm).Text8->setText(QStringLiteral("02-11-00"));
+        ui(frm).Text9->setText(QStringLiteral("-2 лет"));
+        for (QAction* item : {ui(frm).kof05, ui(frm).dayout, ui(frm).Sila, ui(frm).gragd}) {
             item->trigger();
-            QCOMPARE(frm.Text4[0]->text(), QStringLiteral("02-11-00"));
-            QCOMPARE(frm.Text5[0]->text(), QStringLiteral("05-10-00"));
-            QCOMPARE(frm.Text8->text(), QStringLiteral("02-11-00"));
-            QCOMPARE(frm.Text9->text(), QStringLiteral("-2 лет"));
+            QCOMPARE(ui(frm).Text4[0]->text(), QStringLiteral("02-11-00"));
+            QCOMPARE(ui(frm).Text5[0]->text(), QStringLiteral("05-10-00"));
+            QCOMPARE(ui(frm).Text8->text(), QStringLiteral("02-11-00"));
+            QCOMPARE(ui(frm).Text9->text(), QStringLiteral("-2 лет"));
         }
     }
 
     void choicesSurviveRestart() {
         {
             ServiceFrm frm;
-            frm.Load();
-            frm.Sila->trigger();
-            frm.kof05->trigger();
-            frm.dayout->trigger();
+            frm.restoreSettings();
+            ui(frm).Sila->trigger();
+            ui(frm).kof05->trigger();
+            ui(frm).dayout->trigger();
         }
         ServiceFrm again;
-        again.Load();
-        QVERIFY(again.Sila->isChecked());
+        again.restoreSettings();
+        QVERIFY(ui(again).Sila->isChecked());
         QCOMPARE(again.windowTitle(), QStringLiteral("Кавелта"));
-        QVERIFY(again.kof05->isChecked());
-        QVERIFY(!again.dayout->isChecked());
+        QVERIFY(ui(again).kof05->isChecked());
+        QVERIFY(!ui(again).dayout->isChecked());
     }
 };
 

@@ -1,6 +1,7 @@
 #include "common/controls.h"
 #include "common/seams.h"
 #include "common/testing/kvtest.h"
+#include "formview.h"
 #include "kavelta/window/module01.h"
 #include "kavelta/window/servicefrm.h"
 
@@ -20,11 +21,11 @@ private slots:
         QPointer<ServiceFrm> frm = kavelta::Module01::Main(path);
         QVERIFY(QTest::qWaitForWindowExposed(frm));
         QCOMPARE(frm->windowTitle(), QStringLiteral("Кавелта ") + path);
-        QCOMPARE(frm->Text6->text(), QStringLiteral("Иванов Иван Иванович"));
-        QCOMPARE(frm->Text1[0]->text(), QStringLiteral("01.02.1990"));
-        QCOMPARE(frm->Text2[0]->text(), QStringLiteral("01.02.1995"));
-        QVERIFY(!frm->Text5[0]->text().isEmpty()); // worked out anew, not read
-        QVERIFY(frm->Text7->isVisible());
+        QCOMPARE(ui(*frm).Text6->text(), QStringLiteral("Иванов Иван Иванович"));
+        QCOMPARE(ui(*frm).Text1[0]->text(), QStringLiteral("01.02.1990"));
+        QCOMPARE(ui(*frm).Text2[0]->text(), QStringLiteral("01.02.1995"));
+        QVERIFY(!ui(*frm).Text5[0]->text().isEmpty()); // worked out anew, not read
+        QVERIFY(ui(*frm).Text7->isVisible());
         QVERIFY(kv::MessageBox::shown().isEmpty());
         frm->close();
         QTRY_VERIFY(frm.isNull());
@@ -36,7 +37,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(frm));
         QCOMPARE(kv::MessageBox::shown().size(), 1);
         QCOMPARE(kv::MessageBox::shown().first().prompt, QStringLiteral("Файл не найден"));
-        QVERIFY(frm->Text1[0]->text().isEmpty());
+        QVERIFY(ui(*frm).Text1[0]->text().isEmpty());
         QCOMPARE(frm->windowTitle(), QStringLiteral("Тевиола"));
         frm->close();
         QTRY_VERIFY(frm.isNull());
@@ -47,7 +48,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(frm));
         QCOMPARE(frm->windowTitle(), QStringLiteral("Тевиола"));
         QVERIFY(kv::MessageBox::shown().isEmpty());
-        QVERIFY(!frm->Text7->isVisible());
+        QVERIFY(!ui(*frm).Text7->isVisible());
         frm->close();
         QTRY_VERIFY(frm.isNull());
     }

@@ -7,6 +7,7 @@
 #include "common/seams.h"
 #include "common/testing/kvtest.h"
 #include "common/testing/monkey.h"
+#include "formview.h"
 #include "kavelta/window/servicefrm.h"
 
 #include <QAction>
@@ -23,13 +24,13 @@ constexpr int kEvents = 2500;
 constexpr int kDepthBound = 24;
 
 QStringList totals(const ServiceFrm& frm) {
-    return {frm.Text7->text(), frm.Text8->text(), frm.Text9->text()};
+    return {ui(frm).Text7->text(), ui(frm).Text8->text(), ui(frm).Text9->text()};
 }
 
 QStringList rowResults(const ServiceFrm& frm) {
     QStringList out;
     for (int i = 0; i < kavelta::kRows; ++i)
-        out << frm.Text4[i]->text() + u'|' + frm.Text5[i]->text();
+        out << ui(frm).Text4[i]->text() + u'|' + ui(frm).Text5[i]->text();
     return out;
 }
 
@@ -45,7 +46,7 @@ private slots:
         kv::MessageBox::clear();
         kv::Clock::setFixed(QDateTime(QDate(2024, 5, 17), QTime(10, 0)));
         auto frm = std::make_unique<ServiceFrm>();
-        frm->Load();
+        frm->restoreSettings();
         frm->show();
         QApplication::setActiveWindow(frm.get());
         QVERIFY(QTest::qWaitForWindowActive(frm.get()));
@@ -53,9 +54,9 @@ private slots:
         // The options and the intervals mode act on rows only when they are evaluated next,
         // and a language switch shows "00-00-00" in the totals until then: after one of them
         // the totals rightly differ from a full recalculation.
-        const QList<QAction*> untilEvaluated = {frm->gragd,  frm->Sila,        frm->kof05,
-                                                frm->dayout, frm->SelInterval, frm->Russian,
-                                                frm->Ukraine};
+        const QList<QAction*> untilEvaluated = {
+            ui(*frm).gragd,       ui(*frm).Sila,    ui(*frm).kof05,  ui(*frm).dayout,
+            ui(*frm).SelInterval, ui(*frm).Russian, ui(*frm).Ukraine};
         bool optionsMoved = false;
         for (QAction* a : untilEvaluated)
             connect(a, &QAction::triggered, frm.get(), [&optionsMoved] { optionsMoved = true; });
@@ -72,7 +73,7 @@ private slots:
         // Now and then a whole period typed in one go into the row that has the focus.
         monkey.tick = [&] {
             QWidget* to = QApplication::focusWidget();
-            if (!to || !frm->SelPeriod->isChecked() || frm->CurField != 1) return;
+            if (!to || !ui(*frm).SelPeriod->isChecked() || frm->currentDateField() != 1) return;
             QTest::keyClicks(to, QStringLiteral("%1.%2.%3")
                                      .arg(1 + monkey.pick(28), 2, 10, QLatin1Char('0'))
                                      .arg(1 + monkey.pick(12), 2, 10, QLatin1Char('0'))
@@ -82,15 +83,15 @@ private slots:
         KVTEST_VERIFY_SESSION(monkey, depth, kDepthBound);
 
         QVERIFY(seed % 2 == 1 || !optionsMoved);
-        if (optionsMoved || !frm->SelPeriod->isChecked()) {
+        if (optionsMoved || !ui(*frm).SelPeriod->isChecked()) {
             // Back to the periods mode, which evaluates every row under the options now set.
             kv::MessageBox::clear();
-            frm->SelPeriod->trigger();
+            ui(*frm).SelPeriod->trigger();
         }
         const QStringList shown = totals(*frm);
         const QStringList rows = rowResults(*frm);
         kv::MessageBox::clear();
-        frm->Raschet->trigger();
+        ui(*frm).Raschet->trigger();
         QCOMPARE(rowResults(*frm), rows);
         QCOMPARE(totals(*frm), shown);
         frm->close();

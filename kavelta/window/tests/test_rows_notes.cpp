@@ -3,6 +3,7 @@
 #include "common/testing/accessnames.h"
 #include "common/testing/kvtest.h"
 #include "common/window.h"
+#include "formview.h"
 #include "kavelta/window/prim.h"
 #include "kavelta/window/servicefrm.h"
 
@@ -31,18 +32,17 @@ QString fixtureRow(int i) {
 void fill(ServiceFrm& f, int filled) {
     for (int i = 0; i < kavelta::kRows; ++i) {
         const QStringList p = i < filled ? fixtureRow(i).split(u'|') : QStringList{"", "", "", ""};
-        f.Text1[size_t(i)]->setText(p[0]);
-        f.Text2[size_t(i)]->setText(p[1]);
-        f.Text3[size_t(i)]->setText(p[2]);
-        f.RowNotes[size_t(i)] = p[3];
+        ui(f).Text1[size_t(i)]->setText(p[0]);
+        ui(f).Text2[size_t(i)]->setText(p[1]);
+        ui(f).Text3[size_t(i)]->setText(p[2]);
+        f.calculation().setNote(int((i)), p[3]);
     }
-    f.ColorNotes();
 }
 
 QString rowOf(const ServiceFrm& f, int i) {
     const size_t r = size_t(i);
-    return f.Text1[r]->text() + u'|' + f.Text2[r]->text() + u'|' + f.Text3[r]->text() + u'|' +
-           f.RowNotes[r];
+    return ui(f).Text1[r]->text() + u'|' + ui(f).Text2[r]->text() + u'|' + ui(f).Text3[r]->text() +
+           u'|' + f.calculation().note(int(r));
 }
 
 QStringList grid(const ServiceFrm& f) {
@@ -108,7 +108,7 @@ void typeText(QWidget* w, const QString& text) {
 enum Close { Enter, CancelButton, Escape };
 
 bool isNoteColour(const ServiceFrm& f, int i) {
-    return f.Label5[size_t(i)]->background() == ServiceFrm::noteColour();
+    return ui(f).Label5[size_t(i)]->background() == ServiceFrm::noteColour();
 }
 
 } // namespace
@@ -141,12 +141,12 @@ private slots:
         QFETCH(QList<int>, from);
         ServiceFrm f;
         fill(f, filled);
-        f.CurRow = curRow;
-        f.AddStr->trigger();
+        f.selectRow(curRow);
+        ui(f).AddStr->trigger();
         QCOMPARE(grid(f), expected(from));
         QVERIFY(kv::MessageBox::shown().isEmpty());
         for (int i = 0; i < kavelta::kRows; ++i)
-            QCOMPARE(isNoteColour(f, i), !f.RowNotes[size_t(i)].isEmpty());
+            QCOMPARE(isNoteColour(f, i), !f.calculation().note(int((i))).isEmpty());
     }
 
     // Insert would push the last row out of the grid: it changes nothing and says so.
@@ -164,14 +164,14 @@ private slots:
         QFETCH(int, curRow);
         ServiceFrm f;
         fill(f, 10);
-        kv::TextBox* boxes[] = {f.Text1[29], f.Text2[29], f.Text3[29]};
+        kv::TextBox* boxes[] = {ui(f).Text1[29], ui(f).Text2[29], ui(f).Text3[29]};
         if (field < 3)
             boxes[field]->setText(QStringLiteral("1"));
         else
-            f.RowNotes[29] = QStringLiteral(" ");
+            f.calculation().setNote(int(29), QStringLiteral(" "));
         const QStringList before = grid(f);
-        f.CurRow = curRow;
-        f.Command1->click();
+        f.selectRow(curRow);
+        ui(f).Command1->click();
         QCOMPARE(grid(f), before);
         QCOMPARE(kv::MessageBox::shown().size(), 1);
         QCOMPARE(kv::MessageBox::shown().first().title, QStringLiteral("Вставить строку"));
@@ -198,29 +198,29 @@ private slots:
         QFETCH(QList<int>, from);
         ServiceFrm f;
         fill(f, filled);
-        f.CurRow = curRow;
-        f.DelStr->trigger();
+        f.selectRow(curRow);
+        ui(f).DelStr->trigger();
         QCOMPARE(grid(f), expected(from));
         for (int i = 0; i < kavelta::kRows; ++i)
-            QCOMPARE(isNoteColour(f, i), !f.RowNotes[size_t(i)].isEmpty());
+            QCOMPARE(isNoteColour(f, i), !f.calculation().note(int((i))).isEmpty());
     }
 
     // The row is the one whose field last had the focus; the buttons work like the menu.
     void insertAndDelete_followTheFocusedRow() {
         ServiceFrm f;
-        f.Load();
+        f.restoreSettings();
         f.show();
         QVERIFY(QTest::qWaitForWindowActive(&f));
         fill(f, 8);
-        f.Text2[3]->setFocus();
-        QTRY_COMPARE(f.CurRow, 3);
-        QTest::mouseClick(f.Command1, Qt::LeftButton);
+        ui(f).Text2[3]->setFocus();
+        QTRY_COMPARE(f.currentRow(), 3);
+        QTest::mouseClick(ui(f).Command1, Qt::LeftButton);
         QCOMPARE(rowOf(f, 3), kEmpty);
         QCOMPARE(rowOf(f, 4), fixtureRow(3));
         // Rewriting the rows moves the focus as typing would; come back to row 4.
-        f.Text1[3]->setFocus();
-        QTRY_COMPARE(f.CurRow, 3);
-        QTest::mouseClick(f.Command2, Qt::LeftButton);
+        ui(f).Text1[3]->setFocus();
+        QTRY_COMPARE(f.currentRow(), 3);
+        QTest::mouseClick(ui(f).Command2, Qt::LeftButton);
         QCOMPARE(grid(f), expected(rowsAfter(8, [](int i) { return i; })));
     }
 
@@ -237,10 +237,9 @@ private slots:
         ServiceFrm f;
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
-        f.RowNotes[6] = note;
-        f.ColorNotes();
+        f.calculation().setNote(int(6), note);
         // What is painted on the window, not only the label's palette.
-        const QColor painted = dominantColour(f, f.Label5[6]);
+        const QColor painted = dominantColour(f, ui(f).Label5[6]);
         QCOMPARE(painted == QColor(255, 255, 192), yellow);
         if (!yellow) QCOMPARE(painted, f.palette().color(QPalette::Button));
     }
@@ -259,27 +258,27 @@ private slots:
         QFETCH(QString, cancelText);
         QFETCH(QString, spokenNote);
         ServiceFrm f;
-        f.Russian->setChecked(!ukrainian);
-        f.Ukraine->setChecked(ukrainian);
-        f.RowNotes[2] = QStringLiteral("Завод\r\nмастер");
+        f.calculation().setLanguage((ukrainian) ? kavelta::Language::Ukrainian
+                                                : kavelta::Language::Russian);
+        f.calculation().setNote(int(2), QStringLiteral("Завод\r\nмастер"));
         QString shownNote, caption, enter, cancel;
         QRect geometry;
         QMap<QString, QString> spoken;
         bool frameless = false, modal = false;
         withNoteDialog(
-            f, [&] { QTest::mouseClick(f.Label5[2], Qt::LeftButton); },
+            f, [&] { QTest::mouseClick(ui(f).Label5[2], Qt::LeftButton); },
             [&](Prim* d) {
-                shownNote = d->PRIMtext->text();
+                shownNote =
+                    formview::named<kv::MultiLineBox>(*d, QStringLiteral("PRIMtext"))->text();
                 caption = d->windowTitle();
-                enter = d->Command1->text();
-                cancel = d->Command2->text();
+                enter = formview::named<QPushButton>(*d, QStringLiteral("Command1"))->text();
+                cancel = formview::named<QPushButton>(*d, QStringLiteral("Command2"))->text();
                 geometry = d->geometry();
                 frameless = d->windowFlags().testFlag(Qt::FramelessWindowHint);
                 modal = d->isModal() && QApplication::activeModalWidget() == d;
                 spoken = kv::testing::spokenControlNames(d);
-                d->Command2->click();
+                formview::named<QPushButton>(*d, QStringLiteral("Command2"))->click();
             });
-        QCOMPARE(f.NoteRow, 2);
         QCOMPARE(shownNote, QStringLiteral("Завод\r\nмастер"));
         QCOMPARE(caption, QStringLiteral("Примечание"));
         QCOMPARE(enter, QStringLiteral("Ввести"));
@@ -317,26 +316,34 @@ private slots:
         QFETCH(int, close);
         QFETCH(QString, after);
         ServiceFrm f;
-        f.RowNotes[9] = before;
-        f.ColorNotes();
+        f.calculation().setNote(int(9), before);
         withNoteDialog(
-            f, [&] { f.Label5_Click(9); },
+            f, [&] { QTest::mouseClick(ui(f).Label5[9], Qt::LeftButton); },
             [&](Prim* d) {
-                d->PRIMtext->selectAll();
-                QTest::keyClick(d->PRIMtext, Qt::Key_Delete);
+                formview::named<kv::MultiLineBox>(*d, QStringLiteral("PRIMtext"))->selectAll();
+                QTest::keyClick(formview::named<kv::MultiLineBox>(*d, QStringLiteral("PRIMtext")),
+                                Qt::Key_Delete);
                 const QStringList lines = typed.split(u'\n');
                 for (qsizetype k = 0; k < lines.size(); ++k) {
-                    if (k > 0) QTest::keyClick(d->PRIMtext, Qt::Key_Return);
-                    typeText(d->PRIMtext, lines[k]);
+                    if (k > 0)
+                        QTest::keyClick(
+                            formview::named<kv::MultiLineBox>(*d, QStringLiteral("PRIMtext")),
+                            Qt::Key_Return);
+                    typeText(formview::named<kv::MultiLineBox>(*d, QStringLiteral("PRIMtext")),
+                             lines[k]);
                 }
                 if (close == Enter)
-                    QTest::mouseClick(d->Command1, Qt::LeftButton);
+                    QTest::mouseClick(formview::named<QPushButton>(*d, QStringLiteral("Command1")),
+                                      Qt::LeftButton);
                 else if (close == CancelButton)
-                    QTest::mouseClick(d->Command2, Qt::LeftButton);
+                    QTest::mouseClick(formview::named<QPushButton>(*d, QStringLiteral("Command2")),
+                                      Qt::LeftButton);
                 else
-                    QTest::keyClick(d->PRIMtext, Qt::Key_Escape);
+                    QTest::keyClick(
+                        formview::named<kv::MultiLineBox>(*d, QStringLiteral("PRIMtext")),
+                        Qt::Key_Escape);
             });
-        QCOMPARE(f.RowNotes[9], after);
+        QCOMPARE(f.calculation().note(int(9)), after);
         QCOMPARE(isNoteColour(f, 9), !after.isEmpty());
     }
 };

@@ -6,6 +6,7 @@
 #include "common/controls.h"
 #include "common/seams.h"
 #include "common/testing/kvtest.h"
+#include "formview.h"
 #include "kavelta/files/kavfile.h"
 #include "kavelta/window/servicefrm.h"
 
@@ -36,10 +37,10 @@ QByteArray hashOf(const QByteArray& bytes) {
 QByteArray expectedBytes(const ServiceFrm& frm) {
     std::array<QString, kavelta::kRows> lines;
     for (size_t i = 0; i < size_t(kavelta::kRows); ++i)
-        lines[i] = kavelta::files::recordLine({frm.Text1[i]->text(), frm.Text2[i]->text(),
-                                               frm.Text3[i]->text(), frm.Text4[i]->text(),
-                                               frm.Text5[i]->text(), frm.RowNotes[i]});
-    return kavelta::files::fileBytes(kavelta::files::nameLine(frm.Text6->text()), lines);
+        lines[i] = kavelta::files::recordLine(
+            {ui(frm).Text1[i]->text(), ui(frm).Text2[i]->text(), ui(frm).Text3[i]->text(),
+             ui(frm).Text4[i]->text(), ui(frm).Text5[i]->text(), frm.calculation().note(int(i))});
+    return kavelta::files::fileBytes(kavelta::files::nameLine(ui(frm).Text6->text()), lines);
 }
 
 QString noteText(int version, int row) {
@@ -53,8 +54,9 @@ QString noteText(int version, int row) {
 
 // Version `version` of the calculation: the name and one note tell it from every other.
 void makeVersion(ServiceFrm& frm, int version) {
-    frm.Text6->setText(QStringLiteral("Иванов Иван, расчет %1").arg(version));
-    frm.RowNotes[size_t(version % kavelta::kRows)] = noteText(version, version % kavelta::kRows);
+    ui(frm).Text6->setText(QStringLiteral("Иванов Иван, расчет %1").arg(version));
+    frm.calculation().setNote(int((version % kavelta::kRows)),
+                              noteText(version, version % kavelta::kRows));
 }
 
 // Saves the window's calculation to `path` as the user does, answering the file dialog
@@ -64,7 +66,7 @@ bool save(ServiceFrm& frm, const QString& path) {
     kv::FileDialog::clear();
     kv::FileDialog::queueAnswer(path);
     kv::MessageBox::queueAnswer(kv::MsgButton::Yes);
-    frm.SaveFile_Click();
+    ui(frm).SaveFile->trigger();
     for (const kv::ShownMessage& m : kv::MessageBox::shown())
         if (!m.prompt.contains(QStringLiteral("существует"))) return false;
     return true;
@@ -101,18 +103,18 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("расчет.kav"));
 
         ServiceFrm frm;
-        frm.Load();
+        frm.restoreSettings();
         // Thirty filled rows: dates and coefficients, evaluated by the window.
         for (int i = 0; i < kavelta::kRows; ++i) {
             const size_t r = size_t(i);
-            frm.Text1[r]->setText(
+            ui(frm).Text1[r]->setText(
                 QStringLiteral("01.%1.%2").arg(1 + i % 12, 2, 10, QChar(u'0')).arg(1970 + i));
-            frm.Text2[r]->setText(
+            ui(frm).Text2[r]->setText(
                 QStringLiteral("15.%1.%2").arg(1 + (i + 5) % 12, 2, 10, QChar(u'0')).arg(1972 + i));
-            frm.Text3[r]->setText(i % 3 == 0 ? QStringLiteral("1.5") : QStringLiteral("1"));
-            frm.RowNotes[r] = noteText(0, i);
+            ui(frm).Text3[r]->setText(i % 3 == 0 ? QStringLiteral("1.5") : QStringLiteral("1"));
+            frm.calculation().setNote(int(r), noteText(0, i));
         }
-        QVERIFY(!frm.Text4[29]->text().isEmpty());
+        QVERIFY(!ui(frm).Text4[29]->text().isEmpty());
 
         // Version 0 on disk; it is the save as the program writes it.
         makeVersion(frm, 0);

@@ -1,6 +1,7 @@
 #include "common/controls.h"
 #include "common/testing/kvtest.h"
 #include "common/window.h"
+#include "formview.h"
 #include "kavelta/window/servicefrm.h"
 
 #include <QAction>
@@ -64,28 +65,29 @@ private slots:
 
     void fixedControls() {
         ServiceFrm frm;
-        QCOMPARE(frm.Text7->text(), QStringLiteral("00 лет 00 \r\nмесяцев 00 \r\nдней\r\n"));
-        QCOMPARE(frm.Text8->text(), QStringLiteral("00-00-00"));
-        QCOMPARE(frm.Text9->text(), QStringLiteral("00-00-00"));
+        QCOMPARE(ui(frm).Text7->text(), QStringLiteral("00 лет 00 \r\nмесяцев 00 \r\nдней\r\n"));
+        QCOMPARE(ui(frm).Text8->text(), QStringLiteral("00-00-00"));
+        QCOMPARE(ui(frm).Text9->text(), QStringLiteral("00-00-00"));
         for (QWidget* hidden :
-             {static_cast<QWidget*>(frm.Text7), static_cast<QWidget*>(frm.Text8),
-              static_cast<QWidget*>(frm.Text9), static_cast<QWidget*>(frm.Label6[0]),
-              static_cast<QWidget*>(frm.Label6[1]), static_cast<QWidget*>(frm.Label9[0]),
-              static_cast<QWidget*>(frm.Label9[1])})
+             {static_cast<QWidget*>(ui(frm).Text7), static_cast<QWidget*>(ui(frm).Text8),
+              static_cast<QWidget*>(ui(frm).Text9), static_cast<QWidget*>(ui(frm).Label6[0]),
+              static_cast<QWidget*>(ui(frm).Label6[1]), static_cast<QWidget*>(ui(frm).Label9[0]),
+              static_cast<QWidget*>(ui(frm).Label9[1])})
             QVERIFY(!hidden->isVisibleTo(&frm));
-        QCOMPARE(frm.Command1->geometry(), twips(7740, 8220, 1695, 315));
-        QCOMPARE(frm.Command4->text(), QStringLiteral("Печать"));
-        QVERIFY(!frm.Command1->font().bold()); // buttons keep the plain font, the grid is bold
-        QVERIFY(!frm.Label8[0]->font().bold());
-        QVERIFY(frm.Label5[0]->font().bold());
-        QCOMPARE(frm.Text6->geometry(), twips(7680, 600, 1935, 1215));
-        QCOMPARE(frm.Label1->x(), kv::twipsToPixelsX(240));
-        QCOMPARE(frm.Label7->text(), QStringLiteral("Фамилия, Имя, Отчество"));
+        QCOMPARE(ui(frm).Command1->geometry(), twips(7740, 8220, 1695, 315));
+        QCOMPARE(ui(frm).Command4->text(), QStringLiteral("Печать"));
+        QVERIFY(!ui(frm).Command1->font().bold()); // buttons keep the plain font, the grid is bold
+        QVERIFY(!ui(frm).Label8[0]->font().bold());
+        QVERIFY(ui(frm).Label5[0]->font().bold());
+        QCOMPARE(ui(frm).Text6->geometry(), twips(7680, 600, 1935, 1215));
+        QCOMPARE(ui(frm).Label1->x(), kv::twipsToPixelsX(240));
+        QCOMPARE(ui(frm).Label7->text(), QStringLiteral("Фамилия, Имя, Отчество"));
     }
 
     void captionsFitTheirLabels() {
         ServiceFrm frm;
-        for (QLabel* l : {frm.Label1, frm.Label2, frm.Label3, frm.Label4[0], frm.Label7})
+        for (QLabel* l :
+             {ui(frm).Label1, ui(frm).Label2, ui(frm).Label3, ui(frm).Label4[0], ui(frm).Label7})
             QVERIFY2(l->width() >= l->sizeHint().width() || l->wordWrap(),
                      qPrintable(l->objectName()));
     }
@@ -155,10 +157,10 @@ private slots:
             top << a->objectName();
         QCOMPARE(top, QStringList({"MyFile", "SelectArboiten", "EditStr", "StartPrint", "MyHelp",
                                    "Exit1"}));
-        QVERIFY(!frm.Monit->menuAction()->isVisible());
-        QVERIFY(!frm.Monit->menuAction()->isEnabled());
+        QVERIFY(!ui(frm).Monit->menuAction()->isVisible());
+        QVERIFY(!ui(frm).Monit->menuAction()->isEnabled());
         QStringList options;
-        for (QAction* a : frm.Option1->actions())
+        for (QAction* a : ui(frm).Option1->actions())
             options << a->objectName();
         QCOMPARE(options, QStringList({"tippredpr", "Monit", "kof05", "dayout"}));
     }
@@ -167,17 +169,18 @@ private slots:
         ServiceFrm frm;
         QList<QWidget*> expected;
         for (size_t i = 0; i < 21; ++i)
-            expected << frm.Text1[i] << frm.Text2[i] << frm.Text3[i];
+            expected << ui(frm).Text1[i] << ui(frm).Text2[i] << ui(frm).Text3[i];
         for (size_t i = 0; i < 21; ++i)
-            expected << frm.Text4[i];
-        expected << frm.Text6;
+            expected << ui(frm).Text4[i];
+        expected << ui(frm).Text6;
         for (size_t i = 0; i < 21; ++i)
-            expected << frm.Text5[i];
-        expected << frm.Text7 << frm.Text8 << frm.Command1 << frm.Command2 << frm.Command4;
+            expected << ui(frm).Text5[i];
+        expected << ui(frm).Text7 << ui(frm).Text8 << ui(frm).Command1 << ui(frm).Command2
+                 << ui(frm).Command4;
         for (size_t i = 21; i < 30; ++i)
-            expected << frm.Text5[i] << frm.Text1[i] << frm.Text2[i] << frm.Text3[i]
-                     << frm.Text4[i];
-        expected << frm.Command3 << frm.Text9;
+            expected << ui(frm).Text5[i] << ui(frm).Text1[i] << ui(frm).Text2[i] << ui(frm).Text3[i]
+                     << ui(frm).Text4[i];
+        expected << ui(frm).Command3 << ui(frm).Text9;
         for (qsizetype k = 0; k + 1 < expected.size(); ++k) {
             QWidget* next = expected[k]->nextInFocusChain();
             // Skip a text box's own viewport and the labels, which never take the focus.

@@ -2,6 +2,7 @@
 #include "common/seams.h"
 #include "common/testing/kvtest.h"
 #include "common/window.h"
+#include "formview.h"
 #include "kavelta/window/module01.h"
 #include "kavelta/window/servicefrm.h"
 #include "store_support.h"
@@ -41,26 +42,26 @@ private slots:
     void firstStartWithEmptyStore() {
         {
             ServiceFrm frm;
-            frm.Load();
+            frm.restoreSettings();
             QCOMPARE(frm.pos(), QPoint(0, kv::twipsToPixelsY(1110)));
-            QVERIFY(frm.gragd->isChecked());
-            QVERIFY(!frm.Sila->isChecked());
+            QVERIFY(ui(frm).gragd->isChecked());
+            QVERIFY(!ui(frm).Sila->isChecked());
             QCOMPARE(frm.windowTitle(), QStringLiteral("Тевиола"));
-            QCOMPARE(frm.Label6[0]->text(), QStringLiteral("Итого стаж работы -"));
-            QCOMPARE(frm.Label9[0]->text(), QStringLiteral("календарный"));
-            QCOMPARE(frm.Label9[1]->text(), QStringLiteral("льготный"));
-            QVERIFY(frm.dayout->isChecked());
-            QVERIFY(!frm.kof05->isChecked()); // although the item is designed checked
-            QVERIFY(frm.Russian->isChecked());
-            QVERIFY(frm.SelPeriod->isChecked());
-            QCOMPARE(frm.Command3->text(), QStringLiteral("13.12.2026"));
+            QCOMPARE(ui(frm).Label6[0]->text(), QStringLiteral("Итого стаж работы -"));
+            QCOMPARE(ui(frm).Label9[0]->text(), QStringLiteral("календарный"));
+            QCOMPARE(ui(frm).Label9[1]->text(), QStringLiteral("льготный"));
+            QVERIFY(ui(frm).dayout->isChecked());
+            QVERIFY(!ui(frm).kof05->isChecked()); // although the item is designed checked
+            QVERIFY(ui(frm).Russian->isChecked());
+            QVERIFY(ui(frm).SelPeriod->isChecked());
+            QCOMPARE(ui(frm).Command3->text(), QStringLiteral("13.12.2026"));
             QCOMPARE(storedKeys(), QStringList({"TipPredpr", "dayout", "kof05"}));
             kavelta::SettingsStore s;
             QCOMPARE(s.ReadSetting("dayout"), QStringLiteral("1"));
             QCOMPARE(s.ReadSetting("kof05"), QStringLiteral("0"));
             QCOMPARE(s.ReadSetting("TipPredpr"), QStringLiteral("1"));
             frm.show();
-            frm.Exit1->trigger();
+            ui(frm).Exit1->trigger();
             QVERIFY(!frm.isVisible());
         }
         QCOMPARE(storedKeys(), QStringList({"TipPredpr", "XPol", "YPol", "dayout", "kof05"}));
@@ -102,12 +103,13 @@ private slots:
         if (!tipValue.isEmpty()) values.insert("TipPredpr", tipValue);
         resetStore(values);
         ServiceFrm frm;
-        frm.Load();
-        QCOMPARE(frm.dayout->isChecked(), dayoutChecked);
-        QCOMPARE(frm.kof05->isChecked(), kof05Checked);
-        QCOMPARE(frm.Sila->isChecked(), power);
-        QCOMPARE(frm.gragd->isChecked(), !power);
-        QCOMPARE(frm.TipPredpr, power ? kavelta::Enterprise::Power : kavelta::Enterprise::Civil);
+        frm.restoreSettings();
+        QCOMPARE(ui(frm).dayout->isChecked(), dayoutChecked);
+        QCOMPARE(ui(frm).kof05->isChecked(), kof05Checked);
+        QCOMPARE(ui(frm).Sila->isChecked(), power);
+        QCOMPARE(ui(frm).gragd->isChecked(), !power);
+        QCOMPARE(frm.calculation().enterprise(),
+                 power ? kavelta::Enterprise::Power : kavelta::Enterprise::Civil);
         QCOMPARE(frm.windowTitle(), power ? QStringLiteral("Кавелта") : QStringLiteral("Тевиола"));
         kavelta::SettingsStore s;
         // The restored state is written back under the lower-case key, read under any case.
@@ -120,7 +122,7 @@ private slots:
     void reopensWhereItWasClosed() {
         {
             ServiceFrm frm;
-            frm.Load();
+            frm.restoreSettings();
             frm.show();
             frm.move(90, 120);
             frm.close();
@@ -128,7 +130,7 @@ private slots:
         QCOMPARE(kavelta::SettingsStore().ReadSetting("YPol"),
                  QString::number(kv::pixelsToTwipsX(90)));
         ServiceFrm again;
-        again.Load();
+        again.restoreSettings();
         QCOMPARE(again.pos(), QPoint(90, 120));
     }
 
@@ -147,14 +149,14 @@ private slots:
         QFETCH(QString, top);
         resetStore({{"YPol", left}, {"XPol", top}});
         ServiceFrm frm;
-        frm.Load();
+        frm.restoreSettings();
         const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
         QVERIFY(avail.contains(frm.pos()));
     }
 
     void heightFollowsScreenWidth() {
         ServiceFrm frm;
-        frm.Load();
+        frm.restoreSettings();
         const int screenWidth = QGuiApplication::primaryScreen()->geometry().width();
         QWidget* client = frm.findChild<QWidget*>("client");
         QCOMPARE(client->height(), kv::twipsToPixelsY(10140));
@@ -167,11 +169,9 @@ private slots:
     void focusStartsInFirstStartDate() {
         ServiceFrm* frm = kavelta::Module01::Main();
         QVERIFY(QTest::qWaitForWindowActive(frm));
-        QTRY_VERIFY(frm->Text1[0]->hasFocus());
-        QCOMPARE(frm->CurRow, 0);
-        QCOMPARE(frm->CurField, 1);
-        for (const QString& line : frm->FileLines)
-            QVERIFY(line.isEmpty());
+        QTRY_VERIFY(ui(*frm).Text1[0]->hasFocus());
+        QCOMPARE(frm->currentRow(), 0);
+        QCOMPARE(frm->currentDateField(), 1);
         frm->close();
     }
 };

@@ -1,0 +1,210 @@
+#include "calculation.h"
+
+#include "evaluation.h"
+
+namespace kavelta {
+
+namespace {
+
+const QString kHalf = QStringLiteral("0.5");
+
+size_t index(Field f) {
+    return size_t(f);
+}
+
+// The column's lengths added part by part and carried.
+template <typename Rows> Span columnTotal(const Rows& rows, Field column) {
+    SpanSum sum;
+    for (const auto& row : rows)
+        sum.add(row.texts[index(column)]);
+    return sum.carried();
+}
+
+} // namespace
+
+Calculation::Calculation(QObject* parent) : QObject(parent) {}
+
+const QString& Calculation::text(int row, Field field) const {
+    return m_rows[size_t(row)].texts[index(field)];
+}
+
+void Calculation::setText(int row, Field field, const QString& text) {
+    QString& stored = m_rows[size_t(row)].texts[index(field)];
+    if (stored == text) return;
+    stored = text;
+    emit fieldChanged(row, field);
+}
+
+const QString& Calculation::note(int row) const {
+    return m_rows[size_t(row)].note;
+}
+
+void Calculation::setNote(int row, const QString& note) {
+    QString& stored = m_rows[size_t(row)].note;
+    if (stored == note) return;
+    stored = note;
+    emit noteChanged(row);
+}
+
+void Calculation::setName(const QString& name) {
+    if (m_name == name) return;
+    m_name = name;
+    emit nameChanged();
+}
+
+const QString& Calculation::totalText(Total which) const {
+    return m_totals[size_t(which)];
+}
+
+void Calculation::setTotalText(Total which, const QString& text) {
+    QString& stored = m_totals[size_t(which)];
+    if (stored == text) return;
+    stored = text;
+    emit totalChanged(which);
+}
+
+RowTexts Calculation::row(int i) const {
+    const Row& r = m_rows[size_t(i)];
+    return {r.texts[index(Field::Start)],       r.texts[index(Field::End)],
+            r.texts[index(Field::Coefficient)], r.texts[index(Field::Preferential)],
+            r.texts[index(Field::Calendar)],    r.note};
+}
+
+std::array<RowTexts, kRows> Calculation::rows() const {
+    std::array<RowTexts, kRows> all;
+    for (int i = 0; i < kRows; ++i)
+        all[size_t(i)] = row(i);
+    return all;
+}
+
+bool Calculation::rowHoldsData(int i) const {
+    return !text(i, Field::Start).isEmpty() || !text(i, Field::End).isEmpty() ||
+           !text(i, Field::Coefficient).isEmpty() || !note(i).isEmpty();
+}
+
+// Full-time study under power structures shows its preferential length as its calendar one.
+bool Calculation::studyRow(int i) const {
+    return m_enterprise == Enterprise::Power && text(i, Field::Coefficient) == kHalf;
+}
+
+void Calculation::evaluateRow(int i) {
+    // The dates as they were when the evaluation began: the texts set below may run the
+    // change handling of the row, and with it this evaluation again.
+    const QString start = text(i, Field::Start), end = text(i, Field::End);
+    if (!usableDate(start) || !usableDate(end)) {
+        setText(i, Field::Preferential, QString());
+        setText(i, Field::Calendar, QString());
+        preferentialTotals(i);
+        calendarTotals();
+        return;
+    }
+    // An untouched coefficient counts 1; setting it evaluates the row once through first.
+    if (text(i, Field::Coefficient).isEmpty()) setText(i, Field::Coefficient, QStringLiteral("1"));
+    const Decimal k = Decimal::read(text(i, Field::Coefficient));
+    evaluateCalendar(i);
+    const PreferentialResult p = PreferentialSpan(start, end, k, m_dismissalDayCounts);
+    if (p.negative) emit reversedPeriod();
+    setText(i, Field::Preferential, RowSpanText(studyCap(p.span, k, m_studyCap)));
+    preferentialTotals(i);
+}
+
+void Calculation::evaluateCalendar(int i) {
+    const QString start = text(i, Field::Start), end = text(i, Field::End);
+    if (!usableDate(start) || !usableDate(end)) return;
+    const CalendarResult c = CalendarSpan(start, end, m_dismissalDayCounts);
+    if (c.negative) emit reversedPeriod();
+    setText(i, Field::Calendar, RowSpanText(c.span));
+    calendarTotals();
+}
+
+void Calculation::preferentialTotals(int i) {
+    if (studyRow(i)) setText(i, Field::Calendar, text(i, Field::Preferential));
+    if (m_mode == EntryMode::Periods) emit totalsShown(false);
+    m_preferential = columnTotal(m_rows, Field::Preferential);
+    setTotalText(Total::Preferential, TotalSpanText(m_preferential, m_language));
+    if (studyRow(i)) setTotalText(Total::Calendar, totalText(Total::Preferential));
+    netTotals();
+}
+
+void Calculation::calendarTotals() {
+    // Every study row counts with its preferential length in the calendar total, not only
+    // the row being evaluated.
+    for (int r = 0; r < kRows; ++r)
+        if (studyRow(r)) setText(r, Field::Calendar, text(r, Field::Preferential));
+    if (m_mode == EntryMode::Periods) emit totalsShown(true);
+    m_calendar = columnTotal(m_rows, Field::Calendar);
+    setTotalText(Total::Calendar, TotalSpanText(m_calendar, m_language));
+    netTotals();
+}
+
+void Calculation::netTotals() {
+    // Exact over any range of years: a long calendar total gives a current net, never a
+    // stale one.
+    setTotalText(Total::Net, NetSpanText(netSpan(m_calendar, m_preferential), m_language));
+}
+
+void Calculation::recalculateAll() {
+    // The calendar step of every row runs twice, so a reversed period is reported once more
+    // than in a single evaluation.
+    for (int i = 0; i < kRows; ++i) {
+        evaluateCalendar(i);
+        evaluateRow(i);
+    }
+}
+
+void Calculation::startDateEdited(int i) {
+    if (i == 0) return;
+    // Each blank repeats the end date above, whatever the start date holds by then.
+    const int length = int(text(i, Field::Start).size());
+    for (int p = 0; p < length; ++p) {
+        const QString& now = text(i, Field::Start);
+        if (p < now.size() && now[p] == u' ') setText(i, Field::Start, text(i - 1, Field::End));
+    }
+}
+
+void Calculation::coefficientEdited(int i) {
+    evaluateRow(i);
+    QString t = text(i, Field::Coefficient);
+    if (t.endsWith(u',')) {
+        t[t.size() - 1] = u'.';
+        setText(i, Field::Coefficient, t);
+    }
+}
+
+void Calculation::copyRow(int to, int from) {
+    for (Field f : {Field::Start, Field::End, Field::Coefficient})
+        setText(to, f, text(from, f));
+    setNote(to, note(from));
+}
+
+void Calculation::emptyRow(int i) {
+    for (Field f : {Field::Start, Field::End, Field::Coefficient})
+        setText(i, f, QString());
+    setNote(i, QString());
+}
+
+bool Calculation::insertRow(int at) {
+    constexpr int last = kRows - 1;
+    if (rowHoldsData(last)) return false;
+    for (int i = last; i > at; --i)
+        copyRow(i, i - 1);
+    emptyRow(at);
+    return true;
+}
+
+void Calculation::deleteRow(int at) {
+    for (int i = at; i + 1 < kRows; ++i)
+        copyRow(i, i + 1);
+    emptyRow(kRows - 1);
+}
+
+void Calculation::clear() {
+    for (int i = 0; i < kRows; ++i) {
+        for (Field f : kFields)
+            setText(i, f, QString());
+        setNote(i, QString());
+    }
+    setName(QString());
+}
+
+} // namespace kavelta

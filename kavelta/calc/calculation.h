@@ -1,0 +1,138 @@
+#pragma once
+// One service calculation: the texts of the 30 rows and their notes, the employee's name,
+// the options that change how rows count, the entry mode, the interface language and the
+// totals. The window shows this model and forwards every edit to it; the files and the
+// report read it.
+//
+// The rules here run synchronously and re-enter one another exactly as the clerk expects
+// of the grid: a text set by a rule (the coefficient "1" of an untouched row, a length)
+// emits `fieldChanged` before `setText` returns, and the window runs that field's change
+// handling, which may evaluate the same row again. Every rule therefore reads the texts it
+// needs afresh and keeps its working values local.
+#include "daycount.h"
+#include "language.h"
+
+#include <QObject>
+#include <QString>
+#include <array>
+
+namespace kavelta {
+
+inline constexpr int kRows = 30;
+
+enum class Enterprise { Civil, Power };
+enum class EntryMode { Periods, Intervals };
+
+// The texts of a row as the grid shows them.
+enum class Field { Start, End, Coefficient, Preferential, Calendar };
+inline constexpr std::array kFields = {Field::Start, Field::End, Field::Coefficient,
+                                       Field::Preferential, Field::Calendar};
+
+enum class Total { Calendar, Preferential, Net };
+
+struct RowTexts {
+    QString start;
+    QString end;
+    QString coefficient;
+    QString preferential;
+    QString calendar;
+    QString note;
+    bool operator==(const RowTexts&) const = default;
+};
+
+class Calculation : public QObject {
+    Q_OBJECT
+public:
+    explicit Calculation(QObject* parent = nullptr);
+
+    // --- the data ---
+    const QString& text(int row, Field field) const;
+    // Stores the text; a text different from the stored one emits `fieldChanged`.
+    void setText(int row, Field field, const QString& text);
+    const QString& note(int row) const;
+    void setNote(int row, const QString& note);
+    const QString& name() const { return m_name; }
+    void setName(const QString& name);
+    const QString& totalText(Total which) const;
+    void setTotalText(Total which, const QString& text);
+
+    RowTexts row(int i) const;
+    std::array<RowTexts, kRows> rows() const;
+    // Dates, coefficient or note typed: a row the grid must not lose unasked.
+    bool rowHoldsData(int i) const;
+
+    // --- options, mode and language (none of them recalculates by itself) ---
+    Enterprise enterprise() const { return m_enterprise; }
+    void setEnterprise(Enterprise type) { m_enterprise = type; }
+    bool dismissalDayCounts() const { return m_dismissalDayCounts; }
+    void setDismissalDayCounts(bool on) { m_dismissalDayCounts = on; }
+    bool studyCapOn() const { return m_studyCap; }
+    void setStudyCap(bool on) { m_studyCap = on; }
+    EntryMode mode() const { return m_mode; }
+    void setMode(EntryMode mode) { m_mode = mode; }
+    Language language() const { return m_language; }
+    void setLanguage(Language language) { m_language = language; }
+
+    // The totals last carried, as exact decimals.
+    Span calendarTotal() const { return m_calendar; }
+    Span preferentialTotal() const { return m_preferential; }
+
+    // --- the rules ---
+    // Both lengths of a row from its dates and coefficient, and the totals after them.
+    void evaluateRow(int i);
+    // The calendar length of a row and the calendar total.
+    void evaluateCalendar(int i);
+    void preferentialTotals(int i);
+    void calendarTotals();
+    void netTotals();
+    // Every row evaluated again, in order.
+    void recalculateAll();
+
+    // What follows a change of a typed text, after the window has moved the focus.
+    // A blank in a start date repeats the end date of the row above.
+    void startDateEdited(int i);
+    // The row is evaluated; a decimal comma typed last becomes a point.
+    void coefficientEdited(int i);
+
+    // Row `at` and the rows below move down one; false (nothing changed) when the last row
+    // holds data that would be pushed out of the grid.
+    bool insertRow(int at);
+    // Row `at` goes, the rows below move up one, the last row is left empty.
+    void deleteRow(int at);
+    // Every row, note and the name emptied.
+    void clear();
+
+signals:
+    // A row's text changed, by the window or by a rule. The window's change handling runs
+    // from here and may re-enter the rules.
+    void fieldChanged(int row, kavelta::Field field);
+    void noteChanged(int row);
+    void nameChanged();
+    void totalChanged(kavelta::Total which);
+    // A totals step ran in the periods mode: the total boxes are to be seen. The calendar
+    // step shows the net total as well.
+    void totalsShown(bool withNet);
+    // A period whose end lies before its start was evaluated; the evaluation goes on.
+    void reversedPeriod();
+
+private:
+    struct Row {
+        std::array<QString, kFields.size()> texts;
+        QString note;
+    };
+    bool studyRow(int i) const;
+    void copyRow(int to, int from);
+    void emptyRow(int i);
+
+    std::array<Row, kRows> m_rows;
+    QString m_name;
+    std::array<QString, 3> m_totals;
+    Span m_calendar, m_preferential;
+    Enterprise m_enterprise = Enterprise::Civil;
+    bool m_dismissalDayCounts = false;
+    bool m_studyCap = true;
+    EntryMode m_mode = EntryMode::Periods;
+    Language m_language = Language::Russian;
+};
+
+} // namespace kavelta
