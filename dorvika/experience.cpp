@@ -88,4 +88,18 @@ QString totalText(const Total& total) {
         .arg(total.nYears);
 }
 
+Total spanLength(qint64 spanDays) {
+    Total length;
+    addSpan(length, spanDays);
+    return length;
+}
+
+QString spanLine(QStringView hire, QStringView dismiss, const Total& length) {
+    // One pass over the pattern: a date may carry any character between its numbers, "%"
+    // included, and must come out as typed.
+    return QStringLiteral("%1 – %2 = %3 дней, %4 месяцев, %5 лет")
+        .arg(hire, dismiss, QString::number(length.nDays), QString::number(length.nMonths),
+             QString::number(length.nYears));
+}
+
 } // namespace dorvika

@@ -45,4 +45,11 @@ AddResult addSpan(Total& total, qint64 spanDays);
 // "N дней\r\nN месяцев\r\nN лет", the caption of the total.
 QString totalText(const Total& total);
 
+// The length of one span on its own: what a count started from zero shows for it.
+Total spanLength(qint64 spanDays);
+
+// One counted span as the list under the total shows it, the dates as typed and the length
+// in the words of the total on one line: "01.01.2000 – 20.01.2000 = 20 дней, 0 месяцев, 0 лет".
+QString spanLine(QStringView hire, QStringView dismiss, const Total& length);
+
 } // namespace dorvika

@@ -5,8 +5,10 @@
 #include "common/seams.h"
 #include "dorvika/author.h"
 
+#include <QAction>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 
 namespace dorvika {
@@ -20,6 +22,7 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent) {
     connect(cmdScore, &QPushButton::clicked, this, &frmMain::cmdScore_Click);
     connect(cmdClear, &QPushButton::clicked, this, &frmMain::cmdClear_Click);
     connect(cmdNew, &QPushButton::clicked, this, &frmMain::cmdNew_Click);
+    connect(undoSpan, &QAction::triggered, this, &frmMain::undoLastSpan);
     Form_Load();
 }
 
@@ -38,6 +41,7 @@ void frmMain::Form_Load() {
     // last line would be cut, so the label reaches further down when its text needs it.
     const int needed = lblWarning->heightForWidth(lblWarning->width());
     if (needed > lblWarning->height()) lblWarning->resize(lblWarning->width(), needed);
+    placeSpanList();
 }
 
 void frmMain::keyPressEvent(QKeyEvent* event) {
@@ -72,7 +76,14 @@ void frmMain::cmdScore_Click() {
 }
 
 void frmMain::AddSpan() {
-    if (addSpan(total, dtSpan) == AddResult::OutOfRange) {
+    const Total before = total;
+    const AddResult added = addSpan(total, dtSpan);
+    if (added == AddResult::Added) {
+        totalsBefore.append(before);
+        // The dates as they stand in the boxes: they were read just now.
+        spanList->addItem(spanLine(txt1->text(), txt2->text(), spanLength(dtSpan)));
+        spanList->scrollToBottom();
+    } else if (added == AddResult::OutOfRange) {
         kv::MessageBox::show(this,
                              QStringLiteral("Этот период не добавлен: итог превысил бы 32767 "
                                             "дней, месяцев или лет.\r\n"
@@ -80,6 +91,18 @@ void frmMain::AddSpan() {
                              windowTitle(), 48);
     }
     showTotal();
+}
+
+void frmMain::undoLastSpan() {
+    if (totalsBefore.isEmpty()) return;
+    total = totalsBefore.takeLast();
+    delete spanList->takeItem(spanList->count() - 1);
+    // With every span taken back the count is where it began.
+    if (totalsBefore.isEmpty()) cmdScore->setText(QStringLiteral("Считать"));
+    showTotal();
+    // Counting disabled the button until a date changed; the dates still in the boxes may
+    // be counted again (or corrected first) now that their span is out of the total.
+    CheckDates();
 }
 
 void frmMain::showTotal() {
@@ -97,6 +120,8 @@ void frmMain::cmdNew_Click() {
     txt1->setText(QString());
     txt2->setText(QString());
     total = {};
+    totalsBefore.clear();
+    spanList->clear();
     showTotal();
 }
 

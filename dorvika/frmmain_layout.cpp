@@ -4,8 +4,10 @@
 #include "common/controls.h"
 #include "common/window.h"
 
+#include <QAction>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -39,6 +41,16 @@ struct ButtonRow {
 };
 
 const QString kTahoma = QStringLiteral("Tahoma");
+
+// The list of counted spans fills the strip added below the classic controls, as wide as
+// the window allows with the buttons' left margin on both sides; it follows the window
+// when the clerk makes it larger.
+const int kListLeft = 200;
+const int kListTop = 3240;
+const int kListHeight = 1260;
+const int kListBottomMargin = 150;
+const int kWindowWidth = 4680;
+const int kWindowHeight = kListTop + kListHeight + kListBottomMargin;
 
 } // namespace
 
@@ -94,6 +106,45 @@ void frmMain::buildControls() {
         previous = b;
     }
     cmdScore->setEnabled(false);
+    buildSpanList();
+}
+
+void frmMain::buildSpanList() {
+    spanList = new QListWidget(this);
+    spanList->setObjectName(QStringLiteral("SpanList"));
+    spanList->setAccessibleName(QStringLiteral("Сложенные периоды"));
+    spanList->setToolTip(QStringLiteral("Ctrl+Z убирает последний период из итога"));
+    // A whole line with two-digit numbers must fit the window's width.
+    spanList->setFont(kv::classicFont(QStringLiteral("Arial Narrow"), 9));
+    // Only shows what was counted: the tab order stays that of the classic controls.
+    spanList->setFocusPolicy(Qt::NoFocus);
+    spanList->setSelectionMode(QAbstractItemView::NoSelection);
+    kv::placeTwips(spanList, kListLeft, kListTop, kWindowWidth - 2 * kListLeft, kListHeight);
+
+    undoSpan = new QAction(QStringLiteral("Убрать последний период"), this);
+    undoSpan->setObjectName(QStringLiteral("UndoSpan"));
+    undoSpan->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    undoSpan->setShortcutContext(Qt::WindowShortcut);
+    addAction(undoSpan);
+    spanList->addAction(undoSpan);
+    spanList->setContextMenuPolicy(Qt::ActionsContextMenu);
+    // Ctrl+Z in a date box takes the span back too instead of undoing the box's typing:
+    // after counting, the focus is still in a box.
+    kv::giveMenuShortcutsPriority(this);
+}
+
+void frmMain::placeSpanList() {
+    // Below the information text even where the desktop's font makes it run longer.
+    const int top = qMax(kv::twipsToPixelsY(kListTop),
+                         lblWarning->geometry().bottom() + 1 + kv::twipsToPixelsY(60));
+    const int left = kv::twipsToPixelsX(kListLeft);
+    spanList->setGeometry(left, top, qMax(0, width() - 2 * left),
+                          qMax(0, height() - top - kv::twipsToPixelsY(kListBottomMargin)));
+}
+
+void frmMain::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    placeSpanList();
 }
 
 void frmMain::placeWindow() {
@@ -103,7 +154,7 @@ void frmMain::placeWindow() {
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setWindowIcon(counterIcon());
-    resize(kv::twipsToPixelsX(4680), kv::twipsToPixelsY(3195));
+    resize(kv::twipsToPixelsX(kWindowWidth), kv::twipsToPixelsY(kWindowHeight));
     if (const QScreen* s = QGuiApplication::primaryScreen())
         move(s->availableGeometry().center() - rect().center());
 }

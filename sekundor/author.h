@@ -1,6 +1,6 @@
 #pragma once
-// Who stands behind the program: one place for the name shown as the About caption and as
-// the title of the calculator's messages, and for the addresses the About window links to.
+// Who stands behind the program: one place for the name shown as the About caption, and for
+// the addresses the About window links to.
 #include <QString>
 
 namespace sek::author {

@@ -101,6 +101,7 @@ void Form1::build() {
     setTabOrder(m_command1, m_command2);
 
     buildOutputs();
+    buildCopy();
     buildPicture();
 }
 

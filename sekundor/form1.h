@@ -6,12 +6,13 @@
 //
 // The behaviour is split by concern: form1.cpp builds the window and fills it at start-up,
 // form1_entry.cpp is the fields' change, focus and key handling, form1_calc.cpp the button
-// "Вычислить", form1_picture.cpp the animation and the About window.
+// "Вычислить" and copying its results, form1_picture.cpp the animation and the About window.
 #include <QPointer>
 #include <QWidget>
 #include <array>
 #include <cstdint>
 
+class QAction;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -64,6 +65,8 @@ private:
 
     // form1_calc.cpp
     void calculate();
+    void buildCopy();
+    void copyResults();
 
     // form1_picture.cpp
     void showAbout();
@@ -72,6 +75,9 @@ private:
 
     std::array<kv::TextBox*, 12> m_text1{};
     std::array<QLabel*, 4> m_label8{};
+    // The unit captions beside the outputs, Label9 to Label12.
+    std::array<QLabel*, 4> m_units{};
+    QAction* m_copyResults = nullptr;
     std::array<kv::ClickLabel*, 11> m_image1{};
     QPushButton* m_command1 = nullptr;
     QPushButton* m_command2 = nullptr;

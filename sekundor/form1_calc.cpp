@@ -1,11 +1,13 @@
-// "Вычислить": the span between the two moments in four forms.
-#include "author.h"
+// "Вычислить": the span between the two moments in four forms, and copying them.
 #include "form1.h"
 #include "interval.h"
 
 #include "common/controls.h"
 #include "common/seams.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 
 namespace sek {
@@ -13,6 +15,8 @@ namespace sek {
 namespace {
 const char kInvalidDate[] = "   Введённая дата некорректна     ";
 const char kTooLarge[] = "   Слишком большая разница в датах     ";
+// The program's own name: short enough for the window manager to show it in full.
+const char kMessageTitle[] = "Секундор";
 } // namespace
 
 void Form1::calculate() {
@@ -28,7 +32,7 @@ void Form1::calculate() {
         text1(field)->setText(c.texts[field - 1]);
     }
     auto report = [this](const char* prompt) {
-        kv::MessageBox::show(this, QString::fromUtf8(prompt), author::name(), 0);
+        kv::MessageBox::show(this, QString::fromUtf8(prompt), QString::fromUtf8(kMessageTitle), 0);
     };
     if (c.outcome == Outcome::ValueTooLarge) {
         report(kTooLarge);
@@ -41,6 +45,7 @@ void Form1::calculate() {
     case Outcome::Shown:
         for (int i = 0; i < 4; ++i)
             m_label8[i]->setText(c.outputs[i]);
+        m_copyResults->setEnabled(true);
         break;
     case Outcome::InvalidDate:
         report(kInvalidDate);
@@ -52,6 +57,37 @@ void Form1::calculate() {
     case Outcome::FieldsInvalid:
         break;
     }
+}
+
+void Form1::buildCopy() {
+    for (int i = 0; i < 4; ++i)
+        m_units[i] = findChild<QLabel*>(QStringLiteral("Label%1").arg(9 + i));
+    m_copyResults = new QAction(QStringLiteral("Копировать"), this);
+    m_copyResults->setObjectName(QStringLiteral("CopyResults"));
+    // Inside a field the field's own copy takes the keys first (it overrides the shortcut),
+    // so the results are copied only with the focus on a button.
+    m_copyResults->setShortcuts(QKeySequence::Copy);
+    m_copyResults->setShortcutContext(Qt::WindowShortcut);
+    // Nothing to copy until a calculation has shown its results; they stay shown after.
+    m_copyResults->setEnabled(false);
+    addAction(m_copyResults);
+    // A right click on an output or its caption offers the same item.
+    for (const auto& labels : {m_label8, m_units}) {
+        for (QLabel* label : labels) {
+            label->addAction(m_copyResults);
+            label->setContextMenuPolicy(Qt::ActionsContextMenu);
+        }
+    }
+    connect(m_copyResults, &QAction::triggered, this, &Form1::copyResults);
+}
+
+void Form1::copyResults() {
+    std::array<QString, 4> captions, outputs;
+    for (int i = 0; i < 4; ++i) {
+        captions[i] = m_units[i]->text();
+        outputs[i] = m_label8[i]->text();
+    }
+    QGuiApplication::clipboard()->setText(resultsText(captions, outputs));
 }
 
 } // namespace sek

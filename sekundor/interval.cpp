@@ -3,6 +3,7 @@
 #include "common/dayserial.h"
 #include "common/numread.h"
 
+#include <QStringList>
 #include <cmath>
 #include <limits>
 
@@ -173,6 +174,13 @@ Calculation calculate(const std::array<QString, kFieldCount>& fieldTexts) {
     c.outputs = *texts;
     c.outcome = Outcome::Shown;
     return c;
+}
+
+QString resultsText(const std::array<QString, 4>& captions, const std::array<QString, 4>& outputs) {
+    QStringList lines;
+    for (std::size_t i = 0; i < outputs.size(); ++i)
+        lines << captions[i] + u'\t' + outputs[i];
+    return lines.join(u'\n');
 }
 
 } // namespace sek

@@ -66,4 +66,8 @@ struct Calculation {
 
 Calculation calculate(const std::array<QString, kFieldCount>& fieldTexts);
 
+// The four results as plain text to copy: one line each, the caption, a tab and the output,
+// both as shown ("секунд\t1198285215"); lines end with "\n" except the last.
+QString resultsText(const std::array<QString, 4>& captions, const std::array<QString, 4>& outputs);
+
 } // namespace sek

@@ -1,13 +1,14 @@
 // Random typing into the work-experience counter: thousands of seeded keystrokes and clicks,
 // then the window must still answer, no handler chain may have run away, the count button
-// must be usable exactly for a countable pair, and one more count must add to the total the
-// session left what the arithmetic adds.
+// must be usable exactly for a countable pair not counted since, one more count must add to
+// the total the session left what the arithmetic adds, and Ctrl+Z must take it back exactly.
 #include "common/controls.h"
 #include "common/testing/kvtest.h"
 #include "common/testing/monkey.h"
 #include "dorvika/frmmain.h"
 
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <memory>
@@ -45,8 +46,17 @@ private slots:
         auto* txt2 = w->findChild<kv::TextBox*>(QStringLiteral("txt2"));
         auto* cmdScore = w->findChild<QPushButton*>(QStringLiteral("cmdScore"));
         auto* lbl = w->findChild<QLabel*>(QStringLiteral("lbl"));
-        QVERIFY(txt1 && txt2 && cmdScore && lbl);
+        auto* spanList = w->findChild<QListWidget*>(QStringLiteral("SpanList"));
+        QVERIFY(txt1 && txt2 && cmdScore && lbl && spanList);
         txt1->setFocus();
+
+        // Counting disables the button until a date changes or a span is taken back.
+        bool countedSinceChange = false;
+        connect(cmdScore, &QPushButton::clicked, this, [&] { countedSinceChange = true; });
+        for (kv::TextBox* box : {txt1, txt2})
+            connect(box, &kv::TextBox::change, this, [&] { countedSinceChange = false; });
+        connect(spanList->model(), &QAbstractItemModel::rowsRemoved, this,
+                [&] { countedSinceChange = false; });
 
         kvtest::SignalDepth depth;
         kvtest::Monkey monkey(w.get(), seed);
@@ -67,7 +77,8 @@ private slots:
         };
         monkey.run(kEvents);
         KVTEST_VERIFY_SESSION(monkey, depth, kDepthBound);
-        QCOMPARE(cmdScore->isEnabled(), dorvika::countable(txt1->text(), txt2->text()));
+        QCOMPARE(cmdScore->isEnabled(),
+                 dorvika::countable(txt1->text(), txt2->text()) && !countedSinceChange);
 
         const auto before = shownTotal(lbl->text());
         QVERIFY2(before, qPrintable(lbl->text()));
@@ -83,6 +94,12 @@ private slots:
                                                           *dorvika::dateSerial(u"01.02.2003"));
         QCOMPARE(lbl->text(), dorvika::totalText(expected));
         QCOMPARE(kv::MessageBox::shown().size(), added == dorvika::AddResult::Added ? 0 : 1);
+        if (added == dorvika::AddResult::Added) {
+            QCOMPARE(spanList->item(spanList->count() - 1)->text(),
+                     QStringLiteral("01.02.2003 – 15.07.2008 = 15 дней, 5 месяцев, 5 лет"));
+            QTest::keyClick(txt2, Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(lbl->text(), dorvika::totalText(*before));
+        }
     }
 };
 

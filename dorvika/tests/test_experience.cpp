@@ -89,6 +89,36 @@ private slots:
         QCOMPARE(dorvika::totalText(Total{33, 2, 32767}),
                  QStringLiteral("33 дней\r\n2 месяцев\r\n32767 лет"));
     }
+
+    // A span in the list: the dates exactly as typed, its own length from a zero total.
+    void spanLine_data() {
+        QTest::addColumn<QString>("hire");
+        QTest::addColumn<QString>("dismiss");
+        QTest::addColumn<QString>("line");
+        auto row = [](const char* tag, const char* a, const char* b, const char* line) {
+            QTest::newRow(tag) << QString::fromUtf8(a) << QString::fromUtf8(b)
+                               << QString::fromUtf8(line);
+        };
+        row("one day", "01.01.2000", "02.01.2000",
+            "01.01.2000 – 02.01.2000 = 2 дней, 0 месяцев, 0 лет");
+        row("a month and a day", "01.01.2000", "01.02.2000",
+            "01.01.2000 – 01.02.2000 = 1 дней, 1 месяцев, 0 лет");
+        row("a leap year", "01.01.2000", "31.12.2000",
+            "01.01.2000 – 31.12.2000 = 1 дней, 0 месяцев, 1 лет");
+        row("ninety-one years", "01.01.1900", "31.12.1990",
+            "01.01.1900 – 31.12.1990 = 0 дней, 0 месяцев, 91 лет");
+        row("other separators kept", "15/03/2005", "16-03-2005",
+            "15/03/2005 – 16-03-2005 = 2 дней, 0 месяцев, 0 лет");
+        row("per cent signs kept", "01%01%2000", "02%01%2000",
+            "01%01%2000 – 02%01%2000 = 2 дней, 0 месяцев, 0 лет");
+    }
+    void spanLine() {
+        QFETCH(QString, hire);
+        QFETCH(QString, dismiss);
+        QFETCH(QString, line);
+        const qint64 days = *dorvika::dateSerial(dismiss) - *dorvika::dateSerial(hire);
+        QCOMPARE(dorvika::spanLine(hire, dismiss, dorvika::spanLength(days)), line);
+    }
 };
 
 KV_TEST_MAIN(TestExperience)

@@ -1,3 +1,5 @@
+#include "counterkeys.h"
+
 #include "common/controls.h"
 #include "common/seams.h"
 #include "common/testing/accessnames.h"
@@ -5,22 +7,13 @@
 #include "dorvika/frmmain.h"
 
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <memory>
 
-namespace {
-
-QString totalCaption(int days, int months, int years) {
-    return QStringLiteral("%1 дней\r\n%2 месяцев\r\n%3 лет").arg(days).arg(months).arg(years);
-}
-
-// "d m y" as written in the tables below.
-QString totalCaption(const QString& dmy) {
-    const QStringList n = dmy.split(u' ');
-    return totalCaption(n[0].toInt(), n[1].toInt(), n[2].toInt());
-}
-
-} // namespace
+using dorvikatest::pressUndo;
+using dorvikatest::totalCaption;
 
 class TestFrmMain : public QObject {
     Q_OBJECT
@@ -32,6 +25,7 @@ class TestFrmMain : public QObject {
     QPushButton* cmdClear = nullptr;
     QPushButton* cmdNew = nullptr;
     QLabel* lbl = nullptr;
+    QListWidget* spanList = nullptr;
 
     template <typename T> T* control(const char* name) {
         T* c = w->findChild<T*>(QString::fromLatin1(name));
@@ -48,6 +42,8 @@ class TestFrmMain : public QObject {
     }
 
     void click(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+
+    QStringList listedSpans() const { return dorvikatest::listedSpans(spanList); }
 
     bool scoreUsable() const {
         // Enabled and default go together; a test that sees them apart has found a fault.
@@ -69,6 +65,7 @@ private slots:
         cmdClear = control<QPushButton>("cmdClear");
         cmdNew = control<QPushButton>("cmdNew");
         lbl = control<QLabel>("lbl");
+        spanList = control<QListWidget>("SpanList");
     }
     void cleanup() { w.reset(); }
 
@@ -77,7 +74,9 @@ private slots:
         QCOMPARE(w->windowTitle(), QStringLiteral(" Дорвика"));
         QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(w->windowFlags() & Qt::WindowMinimizeButtonHint);
-        QCOMPARE(w->size(), QSize(312, 213)); // 4680 x 3195 twips at 96 dpi
+        // 4680 x 3195 twips at 96 dpi as designed, and a strip below for the list of spans.
+        QCOMPARE(w->size(), QSize(312, 310));
+        QCOMPARE(spanList->count(), 0);
         QCOMPARE(control<QLabel>("Label1")->text(), QStringLiteral("Принят:"));
         QCOMPARE(control<QLabel>("Label2")->text(), QStringLiteral("Уволен:"));
         QCOMPARE(lbl->text(), totalCaption(0, 0, 0));
@@ -129,6 +128,27 @@ private slots:
         QCOMPARE(lbl->text(), totalCaption(0, 0, 91));
         QVERIFY(lbl->geometry().right() < w->width());
         QVERIFY(lbl->geometry().bottom() < control<QLabel>("lblWarning")->y());
+
+        // The list sits below everything else, inside the window, and a line with two
+        // digits in every number shows in full beside the scroll bar that many lines bring.
+        QVERIFY(spanList->y() > warning->geometry().bottom());
+        QVERIFY(spanList->y() > cmdNew->geometry().bottom());
+        QVERIFY(spanList->geometry().right() < w->width());
+        QVERIFY(spanList->geometry().bottom() < w->height());
+        for (int i = 0; i < 5; ++i) {
+            click(cmdClear);
+            typeDates(QStringLiteral("01.01.1900"), QStringLiteral("29.12.1989"));
+            click(cmdScore);
+        }
+        const QString longest = spanList->item(1)->text();
+        QCOMPARE(longest, QStringLiteral("01.01.1900 – 29.12.1989 = 29 дней, 11 месяцев, 89 лет"));
+        QVERIFY(spanList->verticalScrollBar()->isVisible());
+        QVERIFY2(spanList->fontMetrics().horizontalAdvance(longest) <
+                     spanList->viewport()->width() - 4,
+                 qPrintable(QString::number(spanList->fontMetrics().horizontalAdvance(longest))));
+        QVERIFY(!spanList->horizontalScrollBar()->isVisible());
+        // Four lines at least are in view.
+        QVERIFY(spanList->viewport()->height() >= 4 * spanList->sizeHintForRow(0));
     }
 
     void singleSpan_data() {
@@ -310,12 +330,18 @@ private slots:
         QCOMPARE(cmdScore->text(), QStringLiteral("Считать"));
         QVERIFY(txt1->text().isEmpty() && txt2->text().isEmpty());
         QCOMPARE(lbl->text(), totalCaption(0, 0, 0));
+        QCOMPARE(listedSpans(), QStringList());
         QVERIFY(!cmdScore->isEnabled());
         QVERIFY(!cmdScore->isDefault());
+        // Nothing is left to take back.
+        pressUndo();
+        QCOMPARE(lbl->text(), totalCaption(0, 0, 0));
         // The next span starts from zero.
         typeDates(QStringLiteral("01.01.2000"), QStringLiteral("02.01.2000"));
         click(cmdScore);
         QCOMPARE(lbl->text(), totalCaption(2, 0, 0));
+        QCOMPARE(listedSpans(),
+                 QStringList({"01.01.2000 – 02.01.2000 = 2 дней, 0 месяцев, 0 лет"}));
     }
 
     void totalNeverWrapsAround() {
@@ -336,6 +362,7 @@ private slots:
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown[0].title, QStringLiteral(" Дорвика"));
         QVERIFY(shown[0].prompt.contains(QStringLiteral("не добавлен")));
+        QCOMPARE(spanList->count(), 360); // the refused span is not listed
         // A shorter span still fits.
         typeDates(QStringLiteral("01.01.2000"), QStringLiteral("02.01.2000"));
         click(cmdScore);

@@ -1,10 +1,11 @@
 #include "formdriver.h"
 #include "spancases.h"
 
-#include "sekundor/author.h"
-
 #include "common/testing/kvtest.h"
 #include "common/window.h"
+
+#include <QAction>
+#include <QClipboard>
 
 using sektest::FormDriver;
 
@@ -14,6 +15,21 @@ const QString kInvalidDate = QStringLiteral("   Введённая дата не
 const QString kTooLarge = QStringLiteral("   Слишком большая разница в датах     ");
 // Start-up: 07.08.1966 12:10:00 to the fixed clock, 27.07.2004 13:10:15.
 const QStringList kStartUpOutputs = {"1198285215", "19971420:15", "332857:00:15", "13869:01:00:15"};
+// The same results as copied: caption, tab, output, one line each.
+const QString kStartUpCopied = QStringLiteral("секунд\t1198285215\n"
+                                              "мин : сек\t19971420:15\n"
+                                              "часов : мин : сек\t332857:00:15\n"
+                                              "дней : час : мин : сек\t13869:01:00:15");
+// The messages carry the program's own short name.
+const QString kMessageTitle = QStringLiteral("Секундор");
+
+QString clipboardText() {
+    return QGuiApplication::clipboard()->text();
+}
+
+void pressCopy() {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+}
 
 QStringList prompts() {
     QStringList out;
@@ -54,7 +70,7 @@ private slots:
         QCOMPARE(d.outputs(), kStartUpOutputs);
         QCOMPARE(prompts(), QStringList({stop == "overflow" ? kTooLarge : kInvalidDate}));
         const kv::ShownMessage shown = kv::MessageBox::shown().first();
-        QCOMPARE(shown.title, sek::author::name());
+        QCOMPARE(shown.title, kMessageTitle);
         QCOMPARE(shown.style, 0); // OK only, no icon
     }
 
@@ -157,9 +173,89 @@ private slots:
         QVERIFY(d.pink(9));
         d.click(d.button("Command1"));
         QCOMPARE(prompts(), QStringList({kTooLarge}));
+        QCOMPARE(kv::MessageBox::shown().first().title, kMessageTitle);
         QCOMPARE(d.texts(8, 11), QStringList({"03", "1e10", "13", "5"}));
         QCOMPARE(d.pinkFields(), QList<int>({9}));
         QCOMPARE(d.outputs(), QStringList({"", "", "", ""}));
+    }
+
+    // With the focus outside the fields, Ctrl+C copies the four results; a right click on an
+    // output or its caption offers «Копировать» for the same.
+    void copyResults_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Ctrl+C on Вычислить") << "Command1";
+        QTest::newRow("Ctrl+C on Помощь") << "Command2";
+        QTest::newRow("menu of an output") << "Label8(2)";
+        QTest::newRow("menu of a caption") << "Label12";
+    }
+    void copyResults() {
+        QFETCH(QString, how);
+        FormDriver d;
+        QVERIFY(d.ok);
+        d.click(d.button("Command1"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("прежнее"));
+        if (how.startsWith(u'C')) {
+            QVERIFY(kv::moveFocus(d.button(how.toLatin1().constData())));
+            pressCopy();
+        } else {
+            auto* label = d.form->findChild<QLabel*>(how);
+            QCOMPARE(label->contextMenuPolicy(), Qt::ActionsContextMenu);
+            QAction* copy = nullptr;
+            for (QAction* a : label->actions())
+                if (a->text() == QStringLiteral("Копировать")) copy = a;
+            QVERIFY(copy && copy->isEnabled());
+            copy->trigger();
+        }
+        QCOMPARE(clipboardText(), kStartUpCopied);
+        QCOMPARE(prompts(), QStringList());
+    }
+
+    // Inside a field Ctrl+C copies what is selected there, as in any text box.
+    void copyInAFieldTakesItsSelection_data() {
+        QTest::addColumn<bool>("selectAll");
+        QTest::addColumn<QString>("copied");
+        QTest::newRow("the year selected") << true << "1966";
+        QTest::newRow("nothing selected") << false << "прежнее";
+    }
+    void copyInAFieldTakesItsSelection() {
+        QFETCH(bool, selectAll);
+        QFETCH(QString, copied);
+        FormDriver d;
+        QVERIFY(d.ok);
+        d.click(d.button("Command1"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("прежнее"));
+        d.click(d.field(3));
+        QCOMPARE(FormDriver::focusName(), QStringLiteral("Text1(3)"));
+        if (selectAll) d.field(3)->selectAll();
+        pressCopy();
+        QCOMPARE(clipboardText(), copied);
+        // The key changed nothing in the field or the focus.
+        QCOMPARE(d.field(3)->text(), QStringLiteral("1966"));
+        QCOMPARE(FormDriver::focusName(), QStringLiteral("Text1(3)"));
+    }
+
+    // Before the first calculation there are no results: the clipboard keeps what it held.
+    void nothingToCopyBeforeACalculation() {
+        FormDriver d;
+        QVERIFY(d.ok);
+        QGuiApplication::clipboard()->setText(QStringLiteral("прежнее"));
+        QVERIFY(kv::moveFocus(d.button("Command1")));
+        pressCopy();
+        QCOMPARE(clipboardText(), QStringLiteral("прежнее"));
+        QCOMPARE(d.outputs(), QStringList({"", "", "", ""}));
+    }
+
+    // A calculation that stops keeps the earlier results, and those are what is copied.
+    void copyAfterAStoppedCalculation() {
+        FormDriver d;
+        QVERIFY(d.ok);
+        d.click(d.button("Command1"));
+        d.click(d.field(7));
+        FormDriver::type(QStringLiteral("32"));
+        d.click(d.button("Command1"));
+        QCOMPARE(d.pinkFields(), QList<int>({7}));
+        pressCopy();
+        QCOMPARE(clipboardText(), kStartUpCopied);
     }
 };
 
