@@ -140,7 +140,7 @@ Finding rowFinding(FindingKind kind, int row) {
 
 void checkDate(const ReadDate& r, QStringView text, DateField field, int row,
                std::vector<Finding>& out) {
-    FindingKind kind;
+    FindingKind kind = FindingKind::IncompleteDate;
     switch (r.shape) {
     case Shape::Empty:
         return;

@@ -48,8 +48,8 @@ enum class FindingKind {
 enum class DateField { Start, End };
 
 struct Finding {
-    FindingKind kind;
-    Severity severity;
+    FindingKind kind = FindingKind::Overlap;
+    Severity severity = Severity::Error;
     std::array<int, 2> rows{-1, -1}; // grid row indices 0-29 (shown as 1-30); -1 unused
     DateField field = DateField::Start;
     QDate from, to;

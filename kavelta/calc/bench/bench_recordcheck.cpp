@@ -45,6 +45,22 @@ void checkAndWordFullRecord(benchmark::State& state) {
 }
 BENCHMARK(checkAndWordFullRecord)->Unit(benchmark::kMicrosecond);
 
+// The evaluation's own path with no working asked for, which now passes a null log through.
+void evaluateThirtyRows(benchmark::State& state) {
+    const std::vector<RowTexts> rows = fullRecord();
+    for (auto _ : state) {
+        Decimal days;
+        for (const RowTexts& r : rows) {
+            if (!usableDate(r.start) || !usableDate(r.end)) continue;
+            const Decimal k = Decimal::read(r.coefficient);
+            days += SpanDays(CalendarSpan(r.start, r.end, false).span);
+            days += SpanDays(studyCap(PreferentialSpan(r.start, r.end, k, false).span, k, true));
+        }
+        benchmark::DoNotOptimize(days);
+    }
+}
+BENCHMARK(evaluateThirtyRows)->Unit(benchmark::kMicrosecond);
+
 void workOneRow(benchmark::State& state) {
     for (auto _ : state) {
         const RowWorking w = workRow(u"15.03.1990", u"10.07.1995", u"1.5", {});
