@@ -11,6 +11,7 @@
 // needs afresh and keeps its working values local.
 #include "daycount.h"
 #include "language.h"
+#include "rowtexts.h"
 
 #include <QObject>
 #include <QString>
@@ -29,16 +30,6 @@ inline constexpr std::array kFields = {Field::Start, Field::End, Field::Coeffici
                                        Field::Preferential, Field::Calendar};
 
 enum class Total { Calendar, Preferential, Net };
-
-struct RowTexts {
-    QString start;
-    QString end;
-    QString coefficient;
-    QString preferential;
-    QString calendar;
-    QString note;
-    bool operator==(const RowTexts&) const = default;
-};
 
 class Calculation : public QObject {
     Q_OBJECT

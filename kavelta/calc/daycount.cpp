@@ -1,5 +1,7 @@
 #include "daycount.h"
 
+#include "workinglog.h"
+
 namespace kavelta {
 
 namespace {
@@ -67,24 +69,47 @@ DateTriple DateParts(QStringView date) {
     return {readPart(part(date, 0, 2)), readPart(part(date, 3, 2)), readPart(part(date, 6, 4))};
 }
 
-CalendarResult CalendarSpan(QStringView start, QStringView end, bool extraDay) {
-    const DateTriple a = DateParts(start);
-    const DateTriple b = DateParts(end);
+CalendarResult CalendarSpan(QStringView start, QStringView end, bool extraDay, WorkingLog* log) {
+    return CalendarSpan(DateParts(start), DateParts(end), extraDay, log);
+}
+
+CalendarResult CalendarSpan(const DateTriple& a, const DateTriple& b, bool extraDay,
+                            WorkingLog* log) {
+    if (log) log->add(WorkingStep::DatesRead, {a.day, a.month, a.year, b.day, b.month, b.year});
     Decimal monthBorrow, yearBorrow;
     Decimal days = b.day - a.day;
+    if (log) log->add(WorkingStep::DayDifference, {b.day, a.day, days});
     if (days < 0) {
         days += 30;
         monthBorrow = 1;
+        if (log) log->add(WorkingStep::DayBorrow, {days - 30, days});
     }
-    if (extraDay) days += 1;
+    if (extraDay) {
+        days += 1;
+        if (log) log->add(WorkingStep::ExtraDay, {days - 1, days});
+    }
+    const Decimal daysBefore = days;
     const Decimal monthCarry = carryOut(days, 30);
+    if (log && !monthCarry.isZero())
+        log->add(WorkingStep::DayCarry, {daysBefore, monthCarry, days});
     Decimal months = monthCarry + (b.month - a.month - monthBorrow);
+    if (log)
+        log->add(WorkingStep::MonthDifference, {b.month, a.month, monthBorrow, monthCarry, months});
     if (months < 0) {
         months += 12;
         yearBorrow = 1;
+        if (log) log->add(WorkingStep::MonthBorrow, {months - 12, months});
     }
+    const Decimal monthsBefore = months;
     const Decimal yearCarry = carryOut(months, 12);
+    if (log && !yearCarry.isZero())
+        log->add(WorkingStep::MonthCarry, {monthsBefore, yearCarry, months});
     const Decimal years = yearCarry + (b.year - a.year - yearBorrow);
+    if (log) {
+        log->add(WorkingStep::YearDifference, {b.year, a.year, yearBorrow, yearCarry, years});
+        if (years < 0) log->add(WorkingStep::NegativeYears, {years});
+        log->add(WorkingStep::Result, {years, months, days});
+    }
     return {{years, months, days}, years < 0};
 }
 

@@ -11,6 +11,8 @@
 
 namespace kavelta {
 
+class WorkingLog;
+
 struct Span {
     Decimal years;
     Decimal months;
@@ -39,8 +41,11 @@ struct CalendarResult {
 };
 
 // The calendar length from start to end (both usable), the end exclusive unless `extraDay`
-// counts the day of dismissal too.
-CalendarResult CalendarSpan(QStringView start, QStringView end, bool extraDay);
+// counts the day of dismissal too. Each step goes into `log` when one is given.
+CalendarResult CalendarSpan(QStringView start, QStringView end, bool extraDay,
+                            WorkingLog* log = nullptr);
+CalendarResult CalendarSpan(const DateTriple& start, const DateTriple& end, bool extraDay,
+                            WorkingLog* log = nullptr);
 
 // "While value >= unit: subtract unit and carry one", done in one step so that huge values
 // cannot keep it busy. Returns the carry; values below the unit, negative ones included,

@@ -1,5 +1,7 @@
 #include "evaluation.h"
 
+#include "workinglog.h"
+
 namespace kavelta {
 
 namespace {
@@ -13,99 +15,166 @@ struct Differences {
     Decimal days, monthBorrow;
 };
 
-Differences dayDifference(QStringView start, QStringView end, bool extraDay) {
+Differences dayDifference(QStringView start, QStringView end, bool extraDay, WorkingLog* log) {
     Differences d{DateParts(start), DateParts(end), {}, {}};
     d.days = d.b.day - d.a.day;
+    if (log) log->add(WorkingStep::DayDifference, {d.b.day, d.a.day, d.days});
     if (d.days < 0) {
         d.days += 30;
         d.monthBorrow = 1;
+        if (log) log->add(WorkingStep::DayBorrow, {d.days - 30, d.days});
     }
-    if (extraDay) d.days += 1;
+    if (extraDay) {
+        d.days += 1;
+        if (log) log->add(WorkingStep::ExtraDay, {d.days - 1, d.days});
+    }
     return d;
 }
 
-PreferentialResult wholeKind(QStringView start, QStringView end, const Decimal& k, bool extraDay) {
-    Differences d = dayDifference(start, end, extraDay);
-    Decimal yearBorrow;
-    Decimal dd = k * d.days;
-    const Decimal monthCarry = carryOut(dd, 30);
+// "While value >= unit: carry one", logged as `step` when anything was carried.
+Decimal carryLogged(Decimal& value, int unit, WorkingStep step, WorkingLog* log) {
+    const Decimal before = value;
+    const Decimal carried = carryOut(value, unit);
+    if (log && !carried.isZero()) log->add(step, {before, carried, value});
+    return carried;
+}
+
+// The month difference with its borrow; the year borrow is set when it is taken.
+Decimal monthDifference(const Differences& d, Decimal& yearBorrow, WorkingLog* log) {
     Decimal mm = d.b.month - d.a.month - d.monthBorrow;
+    if (log) log->add(WorkingStep::MonthDifference, {d.b.month, d.a.month, d.monthBorrow, {}, mm});
     if (mm < 0) {
         mm += 12;
         yearBorrow = 1;
+        if (log) log->add(WorkingStep::MonthBorrow, {mm - 12, mm});
     }
-    mm = monthCarry + k * mm;
-    const Decimal yearCarry = carryOut(mm, 12);
+    return mm;
+}
+
+Decimal weightedYears(const Differences& d, const Decimal& k, const Decimal& yearBorrow,
+                      const Decimal& yearCarry, WorkingLog* log) {
     const Decimal yy = yearCarry + k * (d.b.year - d.a.year - yearBorrow);
-    return {{yy, mm, dd}, yy < 0};
+    if (log)
+        log->add(WorkingStep::YearsWeighted, {k, d.b.year, d.a.year, yearBorrow, yearCarry, yy});
+    return yy;
+}
+
+PreferentialResult finished(const Span& span, WorkingLog* log) {
+    if (log) {
+        if (span.years < 0) log->add(WorkingStep::NegativeYears, {span.years});
+        log->add(WorkingStep::Result, {span.years, span.months, span.days});
+    }
+    return {span, span.years < 0};
+}
+
+PreferentialResult wholeKind(QStringView start, QStringView end, const Decimal& k, bool extraDay,
+                             WorkingLog* log) {
+    Differences d = dayDifference(start, end, extraDay, log);
+    Decimal yearBorrow;
+    Decimal dd = k * d.days;
+    if (log) log->add(WorkingStep::DaysWeighted, {k, d.days, dd});
+    const Decimal monthCarry = carryLogged(dd, 30, WorkingStep::DayCarry, log);
+    Decimal mm = monthDifference(d, yearBorrow, log);
+    const Decimal months = mm;
+    mm = monthCarry + k * mm;
+    if (log) log->add(WorkingStep::MonthsWeighted, {k, months, monthCarry, mm});
+    const Decimal yearCarry = carryLogged(mm, 12, WorkingStep::MonthCarry, log);
+    const Decimal yy = weightedYears(d, k, yearBorrow, yearCarry, log);
+    return finished({yy, mm, dd}, log);
 }
 
 // A tenth of a month counts 3 days; what is not whole goes down one unit as tenths.
-void tenthsToDays(Decimal& mm, Decimal& dd) {
+void tenthsToDays(Decimal& mm, Decimal& dd, WorkingLog* log) {
     if (mm.isWhole()) return;
+    const Decimal before = mm;
     const int t = mm.tenthsDigit();
     mm = mm.floor();
     dd += kThree * Decimal(t);
+    if (log) log->add(WorkingStep::MonthTenthsToDays, {before, t, mm, kThree * Decimal(t), dd});
 }
 
-PreferentialResult onePlaceKind(QStringView start, QStringView end, const Decimal& k,
-                                bool extraDay) {
-    Differences d = dayDifference(start, end, extraDay);
+// "If days >= 30 (tested once): 30 days make one more month."
+void daysOverflowOnce(Decimal& dd, Decimal& mm, WorkingLog* log) {
+    if (dd < 30) return;
+    const Decimal before = dd;
+    dd -= 30;
+    mm += 1;
+    if (log) log->add(WorkingStep::DaysOverflow, {before, dd, mm});
+}
+
+PreferentialResult onePlaceKind(QStringView start, QStringView end, const Decimal& k, bool extraDay,
+                                WorkingLog* log) {
+    Differences d = dayDifference(start, end, extraDay, log);
     Decimal yearBorrow;
-    Decimal dd = (k * d.days).floor();
-    const Decimal monthCarry = carryOut(dd, 30);
-    Decimal mm = d.b.month - d.a.month - d.monthBorrow;
-    if (mm < 0) {
-        mm += 12;
-        yearBorrow = 1;
-    }
+    const Decimal product = k * d.days;
+    Decimal dd = product.floor();
+    if (log) log->add(WorkingStep::DaysWeightedWhole, {k, d.days, product, dd});
+    const Decimal monthCarry = carryLogged(dd, 30, WorkingStep::DayCarry, log);
+    Decimal mm = monthDifference(d, yearBorrow, log);
+    const Decimal months = mm;
     mm = k * mm;
-    tenthsToDays(mm, dd);
+    if (log) log->add(WorkingStep::MonthsWeighted, {k, months, {}, mm});
+    tenthsToDays(mm, dd, log);
     // The carry comes from days already weighted by the coefficient: it is added unweighted.
     mm += monthCarry;
-    if (dd >= 30) {
-        dd -= 30;
-        mm += 1;
-    }
+    if (log && !monthCarry.isZero()) log->add(WorkingStep::MonthCarryAdded, {monthCarry, mm});
+    daysOverflowOnce(dd, mm, log);
     if (mm < 0) {
         mm += 12;
         yearBorrow = 1;
+        if (log) log->add(WorkingStep::MonthBorrow, {mm - 12, mm});
     }
-    const Decimal yearCarry = carryOut(mm, 12);
-    Decimal yy = yearCarry + k * (d.b.year - d.a.year - yearBorrow);
+    const Decimal yearCarry = carryLogged(mm, 12, WorkingStep::MonthCarry, log);
+    Decimal yy = weightedYears(d, k, yearBorrow, yearCarry, log);
     if (!yy.isWhole()) {
         // A tenth of a year counts 1.2 months.
+        const Decimal before = yy;
         const int t = yy.tenthsDigit();
         yy = yy.floor();
         mm += kOnePointTwo * Decimal(t);
+        if (log)
+            log->add(WorkingStep::YearTenthsToMonths,
+                     {before, t, yy, kOnePointTwo * Decimal(t), mm});
     }
     if (!mm.isWhole()) {
-        tenthsToDays(mm, dd);
-        if (dd >= 30) {
-            dd -= 30;
-            mm += 1;
-        }
+        tenthsToDays(mm, dd, log);
+        daysOverflowOnce(dd, mm, log);
     }
     if (mm >= 12) {
+        const Decimal before = mm;
         mm -= 12;
         yy += 1;
+        if (log) log->add(WorkingStep::MonthsOverflow, {before, mm, yy});
     }
-    return {{yy, mm, dd}, yy < 0};
+    return finished({yy, mm, dd}, log);
 }
 
-PreferentialResult generalKind(QStringView start, QStringView end, const Decimal& k,
-                               bool extraDay) {
+PreferentialResult generalKind(QStringView start, QStringView end, const Decimal& k, bool extraDay,
+                               WorkingLog* log) {
     const DateTriple a = DateParts(start);
     const DateTriple b = DateParts(end);
     Decimal n =
         Decimal(360) * (b.year - a.year) + Decimal(30) * (b.month - a.month) + (b.day - a.day);
-    if (extraDay) n += 1;
-    n = k * n;
+    if (log)
+        log->add(WorkingStep::GeneralDayCount,
+                 {b.year - a.year, b.month - a.month, b.day - a.day, n});
+    if (extraDay) {
+        n += 1;
+        if (log) log->add(WorkingStep::ExtraDay, {n - 1, n});
+    }
+    const Decimal product = k * n;
+    if (log) log->add(WorkingStep::GeneralWeighted, {k, n, product});
     // To whole days: the whole part, one more when the tenths digit is 5 or more.
-    const int t = n.tenthsDigit();
-    n = n.floor();
+    const int t = product.tenthsDigit();
+    n = product.floor();
     if (t >= 5) n += 1;
-    return {SpanFromDays(n), false};
+    if (log && !product.isWhole()) log->add(WorkingStep::GeneralRounded, {product, t, n});
+    const Span span = SpanFromDays(n);
+    if (log) {
+        log->add(WorkingStep::SplitDays, {n, span.years, span.months, span.days});
+        log->add(WorkingStep::Result, {span.years, span.months, span.days});
+    }
+    return {span, false};
 }
 
 } // namespace
@@ -118,20 +187,37 @@ CoefficientKind coefficientKind(const Decimal& k) {
 }
 
 PreferentialResult PreferentialSpan(QStringView start, QStringView end, const Decimal& k,
-                                    bool extraDay) {
+                                    bool extraDay, WorkingLog* log) {
     switch (coefficientKind(k)) {
     case CoefficientKind::Whole:
-        return wholeKind(start, end, k, extraDay);
+        if (log) log->add(WorkingStep::CoefficientWhole, {k});
+        return wholeKind(start, end, k, extraDay, log);
     case CoefficientKind::OnePlace:
-        return onePlaceKind(start, end, k, extraDay);
+        if (log) log->add(WorkingStep::CoefficientOnePlace, {k});
+        return onePlaceKind(start, end, k, extraDay, log);
     case CoefficientKind::General:
         break;
     }
-    return generalKind(start, end, k, extraDay);
+    if (log) log->add(WorkingStep::CoefficientGeneral, {k});
+    return generalKind(start, end, k, extraDay, log);
 }
 
-Span studyCap(const Span& preferential, const Decimal& k, bool capOn) {
-    if (capOn && k == Decimal(5, -1) && SpanDays(preferential) > kStudyCapDays) return {2, 6, 0};
+Span studyCap(const Span& preferential, const Decimal& k, bool capOn, WorkingLog* log) {
+    if (k != Decimal(5, -1)) return preferential;
+    if (!capOn) {
+        if (log) log->add(WorkingStep::StudyCapOff);
+        return preferential;
+    }
+    const Decimal days = SpanDays(preferential);
+    if (days > kStudyCapDays) {
+        const Span capped{2, 6, 0};
+        if (log) {
+            log->add(WorkingStep::StudyCapApplied, {days});
+            log->add(WorkingStep::Result, {capped.years, capped.months, capped.days});
+        }
+        return capped;
+    }
+    if (log) log->add(WorkingStep::StudyCapNotReached, {days});
     return preferential;
 }
 

@@ -23,13 +23,14 @@ struct PreferentialResult {
 };
 
 // The preferential length of the period from `start` to `end` (both usable) with
-// coefficient `k`. A general coefficient never reports a negative year count.
+// coefficient `k`. A general coefficient never reports a negative year count. Each step goes
+// into `log` when one is given.
 PreferentialResult PreferentialSpan(QStringView start, QStringView end, const Decimal& k,
-                                    bool extraDay);
+                                    bool extraDay, WorkingLog* log = nullptr);
 
 // Full-time study (a coefficient of exactly 0.5) counts at most 2 years 6 months.
 inline constexpr int kStudyCapDays = 900;
-Span studyCap(const Span& preferential, const Decimal& k, bool capOn);
+Span studyCap(const Span& preferential, const Decimal& k, bool capOn, WorkingLog* log = nullptr);
 
 // Adds row lengths part by part as the totals do, before carrying.
 class SpanSum {

@@ -1,0 +1,44 @@
+#include "working.h"
+
+namespace kavelta {
+
+namespace {
+
+// The rule of the power structures looks at the coefficient as typed: "0.50" or ".5" do not
+// move the preferential length into the calendar field.
+bool studyRowOfPowerStructures(QStringView coefficient, const RowOptions& options) {
+    return options.powerStructures && coefficient == u"0.5";
+}
+
+} // namespace
+
+RowWorking workRow(QStringView start, QStringView end, QStringView coefficient,
+                   const RowOptions& options) {
+    RowWorking w;
+    if (!usableDate(start) || !usableDate(end)) {
+        if (!usableDate(start)) w.calendarLog.add(WorkingStep::StartNotUsable, {int(start.size())});
+        if (!usableDate(end)) w.calendarLog.add(WorkingStep::EndNotUsable, {int(end.size())});
+        w.preferentialLog = w.calendarLog;
+        return w;
+    }
+    w.evaluated = true;
+    const bool extraDay = options.dismissalDayCounts;
+    w.calendar = CalendarSpan(start, end, extraDay, &w.calendarLog);
+    w.calendarText = RowSpanText(w.calendar.span);
+
+    if (coefficient.isEmpty()) w.preferentialLog.add(WorkingStep::CoefficientEmpty);
+    const Decimal k = coefficient.isEmpty() ? Decimal(1) : Decimal::read(coefficient);
+    w.preferential = PreferentialSpan(start, end, k, extraDay, &w.preferentialLog);
+    w.preferential.span = studyCap(w.preferential.span, k, options.studyCapOn, &w.preferentialLog);
+    w.preferentialText = RowSpanText(w.preferential.span);
+
+    if (studyRowOfPowerStructures(coefficient, options)) {
+        const Span& p = w.preferential.span;
+        w.calendarLog.add(WorkingStep::StudyRowCalendar);
+        w.calendarLog.add(WorkingStep::Result, {p.years, p.months, p.days});
+        w.calendarText = w.preferentialText;
+    }
+    return w;
+}
+
+} // namespace kavelta
