@@ -94,6 +94,22 @@ BENCHMARK(readOneWordNote)
     ->Arg(kMaxFileBytes)
     ->Unit(benchmark::kMillisecond);
 
+// Saving a calculation whose note (in an open period) is one long word: the check before
+// saving, the record lines and the bytes.
+void saveOneWordNote(benchmark::State& state) {
+    std::array<RowRecord, kFileRows> rows;
+    rows[0] = {QStringLiteral("01.02.1990"), {}, {}, {}, {}, QString(state.range(0), QChar(u'ж'))};
+    for (auto _ : state) {
+        std::array<QString, kFileRows> lines;
+        for (size_t i = 0; i < size_t(kFileRows); ++i)
+            lines[i] = recordLine(rows[i]);
+        const QByteArray bytes = fileBytes(nameLine(QStringLiteral("Иванов")), lines);
+        benchmark::DoNotOptimize(findUnsavable(QString(), rows).size() + fitsFileLimit(bytes));
+    }
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(saveOneWordNote)->Arg(1 << 20)->Arg(kMaxFileBytes)->Unit(benchmark::kMillisecond);
+
 void cutNote(benchmark::State& state) {
     const QString note(state.range(0), QChar(u'ж'));
     for (auto _ : state)
