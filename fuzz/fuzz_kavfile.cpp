@@ -1,7 +1,7 @@
 // The ".kav" reader on any bytes: a file from another program, a damaged disk or a hostile
 // sender. The whole read path of loading runs (content check, lines, name, row records);
-// nothing may crash, leak or hang, and a row read from a file is written back by the save
-// into a record that reads the same again.
+// nothing may crash, leak or hang, and a row read from a file that the save check lets
+// through is written back into a record that reads the same again.
 #include "fuzz/fuzzinput.h"
 #include "kavelta/files/kavfile.h"
 
@@ -9,10 +9,18 @@ using namespace kavelta::files;
 
 namespace {
 
-bool plain(const QString& s) {
-    for (QChar c : s)
-        if (c == u'"' || c == u';' || c == u'~' || c == u'\r' || c == u'\n') return false;
-    return true;
+// Line breaks as the notes box gives them back.
+QString crLf(const QString& text) {
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\r' || text[i] == u'\n') {
+            if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+            out += QStringLiteral("\r\n");
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
 }
 
 } // namespace
@@ -21,22 +29,40 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     if (checkContent(bytes) != ReadProblem::None) return 0;
     const FileLinesRead lines = splitLines(bytes);
-    (void)nameFromLine(lines.nameLine);
+    const QString name = nameFromLine(lines.nameLine);
+    // What the grid shows after the load, saved again: whatever the check lets through
+    // must come back the same.
     std::array<RowRecord, kFileRows> records;
     for (size_t i = 0; i < size_t(kFileRows); ++i) {
         const LoadedRow row = parseRowLine(lines.rows[i]);
-        if (row.form != LoadedRow::Form::Long) continue;
-        const RowRecord rec{row.start, row.end, row.coefficient, QString(), QString(), row.note};
-        records[i] = rec;
-        if (row.start.size() != 10 || row.end.size() != 10 || !plain(row.start) ||
-            !plain(row.end) || !plain(row.coefficient) || !plain(row.note))
-            continue;
+        if (row.form == LoadedRow::Form::Blank)
+            records[i].note = row.note;
+        else
+            records[i] = {row.start, row.end, row.coefficient, QString(), QString(), row.note};
+    }
+    const std::vector<Unsavable> problems = findUnsavable(name, records);
+    std::array<bool, kFileRows> held;
+    held.fill(true);
+    bool nameHeld = true;
+    for (const Unsavable& u : problems) {
+        (void)describe(u);
+        if (u.row < 0)
+            nameHeld = false;
+        else
+            held[size_t(u.row)] = false;
+    }
+    if (nameHeld) KV_FUZZ_CHECK(nameFromLine(nameLine(name)) == crLf(name), name);
+    for (size_t i = 0; i < size_t(kFileRows); ++i) {
+        if (!held[i]) continue;
+        const RowRecord& rec = records[i];
         const QString line = recordLine(rec);
         const LoadedRow again = parseRowLine(line);
-        KV_FUZZ_CHECK(again.start == row.start && again.end == row.end &&
-                          again.coefficient == row.coefficient && again.note == row.note,
+        const bool blank = again.form == LoadedRow::Form::Blank;
+        KV_FUZZ_CHECK(!again.unreadable && (blank ? QString() : again.start) == rec.start &&
+                          (blank ? QString() : again.end) == rec.end &&
+                          (blank ? QString() : again.coefficient) == rec.coefficient &&
+                          again.note == crLf(rec.note),
                       lines.rows[i] + QStringLiteral(" -> ") + line);
     }
-    (void)findUnwritable(nameFromLine(lines.nameLine), records);
     return 0;
 }

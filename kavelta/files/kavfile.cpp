@@ -34,6 +34,106 @@ QString tildesAsBreaks(QString s) {
     return s.replace(QStringLiteral("~~"), kCrLf);
 }
 
+constexpr qsizetype kDateChars = 10;
+const QString kNoDate = QStringLiteral("00.00.0000");
+
+QString record(const QString& start, const QString& end, const RowRecord& row,
+               const QString& calendar) {
+    return u'"' + start + u';' + end + QStringLiteral(";*") + row.coefficient +
+           QStringLiteral(";**") + row.preferential + QStringLiteral(";***") + calendar +
+           QStringLiteral(";-*-*") + breaksAsTildes(row.note) + u'"';
+}
+
+// A row line as the positions give it, the note still with its "~~".
+struct RawRow {
+    LoadedRow::Form form = LoadedRow::Form::Blank;
+    bool unreadable = false;
+    QString start, end, coefficient, note;
+};
+
+// A short line is an empty row's record: no dates, no coefficient, the note marker.
+bool isEmptyRowRecord(const QString& line, qsizetype noteMarker) {
+    return noteMarker > 0 && line.startsWith(QStringLiteral("\";;*;**")) && line.endsWith(u'"');
+}
+
+// The record's own layout, both dates ten characters long: ";*" at 23, the coefficient up
+// to the ";**" that precedes the lengths, the note after the first ";-*-*".
+void readByPosition(const QString& line, qsizetype noteMarker, RawRow& r) {
+    const qsizetype p1 = find1(line, QStringLiteral(";*"), 23);
+    qsizetype p2 = 0, p3 = 0;
+    if (p1 > 0 && noteMarker > p1) {
+        // The lengths hold neither ";" nor "*", so the last ";***" and the last ";**"
+        // before the note are theirs even when the coefficient was typed with them.
+        p3 = line.lastIndexOf(QStringLiteral(";***"), noteMarker - 5) + 1;
+        if (p3 >= p1 + 2) p2 = line.lastIndexOf(QStringLiteral(";**"), p3 - 2) + 1;
+        if (p2 < p1 + 2) p2 = p3 = 0;
+    }
+    if (p1 > 0 && p2 == 0) p2 = find1(line, QStringLiteral(";**"), p1 + 2);
+    if (p1 > 0 && p2 > 0) r.coefficient = mid1(line, p1 + 2, p2 - p1 - 2);
+    r.unreadable = !(p1 == 23 && p3 > 0 && line.startsWith(u'"') && line.endsWith(u'"'));
+    if (p3 == 0) return;
+    // The mark of empty date slots ends the calendar length.
+    const QStringView calendar = QStringView(line).mid(p3 + 3, noteMarker - p3 - 4);
+    const bool both = calendar.endsWith(u"!SE");
+    if (both || calendar.endsWith(u"!S")) r.start.clear();
+    if (both || calendar.endsWith(u"!E")) r.end.clear();
+}
+
+RawRow readRecord(const QString& line) {
+    RawRow r;
+    const qsizetype len = line.size();
+    r.start = mid1(line, 2, 10);
+    r.end = mid1(line, 13, 10);
+    if (len < 37) {
+        // Too short for two dates: the texts are emptied, but a note is not lost. An
+        // empty row's marker stands right after its empty fields.
+        r.form = LoadedRow::Form::Blank;
+        const qsizetype p4 = find1(line, QStringLiteral(";-*-*"));
+        if (p4 > 0) r.note = mid1(line, p4 + 5, len - p4 - 5);
+        r.unreadable = !line.isEmpty() && !isEmptyRowRecord(line, p4);
+        return r;
+    }
+    // With two full dates the separators stand at 12 and 23, and the markers are looked for
+    // after the dates: a "*" or ";" typed into a date must not be taken for one.
+    const bool byPosition = line[11] == u';' && line[22] == u';';
+    const qsizetype from = byPosition ? 23 : 1;
+    const qsizetype p4 = find1(line, QStringLiteral(";-*-*"), from);
+    // A line without its markers gives an empty note or coefficient instead of failing
+    // the load.
+    if (p4 > 0) r.note = mid1(line, p4 + 5, len - p4 - 5);
+    if (len == 37 && p4 == 0) {
+        r.form = LoadedRow::Form::Short;
+        r.coefficient = mid1(line, 25, 1);
+        r.unreadable = !(byPosition && line[0] == u'"' && line[23] == u'*' &&
+                         QStringView(line).mid(25, 3) == QStringView(u";**") && line[36] == u'"');
+        return r;
+    }
+    // The short form has no note marker: a full record that happens to be 37 characters
+    // long (both dates and nothing else, or a short note in an empty row) is read as the
+    // record it is, so its coefficient stays empty and its note is kept.
+    r.form = LoadedRow::Form::Long;
+    if (byPosition) {
+        readByPosition(line, p4, r);
+        return r;
+    }
+    // Dates of other lengths: the fields are not where the positions say.
+    r.unreadable = true;
+    const qsizetype p1 = find1(line, QStringLiteral(";*"));
+    const qsizetype p2 = find1(line, QStringLiteral(";**"));
+    if (p1 > 0 && p2 > 0) r.coefficient = mid1(line, p1 + 2, p2 - p1 - 2);
+    return r;
+}
+
+// Whether the record read back gives the row's dates, coefficient and note.
+bool readsBack(const QString& line, const RowRecord& row) {
+    const RawRow r = readRecord(line);
+    const bool blank = r.form == LoadedRow::Form::Blank;
+    return (blank ? row.start.isEmpty() : r.start == row.start) &&
+           (blank ? row.end.isEmpty() : r.end == row.end) &&
+           (blank ? row.coefficient.isEmpty() : r.coefficient == row.coefficient) &&
+           r.note == breaksAsTildes(row.note);
+}
+
 } // namespace
 
 QString breaksAsTildes(const QString& text) {
@@ -54,9 +154,21 @@ QString breaksAsTildes(const QString& text) {
 }
 
 QString recordLine(const RowRecord& row) {
-    return u'"' + row.start + u';' + row.end + QStringLiteral(";*") + row.coefficient +
-           QStringLiteral(";**") + row.preferential + QStringLiteral(";***") + row.calendar +
-           QStringLiteral(";-*-*") + breaksAsTildes(row.note) + u'"';
+    const QString plain = record(row.start, row.end, row, row.calendar);
+    const bool noStart = row.start.isEmpty();
+    const bool noEnd = row.end.isEmpty();
+    // Full dates are read by position; a date of another length cannot be helped (it is
+    // reported before saving).
+    if (!noStart && !noEnd) return plain;
+    if (row.start.size() + row.end.size() != 0 && row.start.size() + row.end.size() != kDateChars)
+        return plain;
+    if (readsBack(plain, row)) return plain;
+    const QString& standIn = noStart ? (noEnd ? kNoDate : row.end) : row.start;
+    QString mark = QStringLiteral("!");
+    if (noStart) mark += u'S';
+    if (noEnd) mark += u'E';
+    return record(noStart ? standIn : row.start, noEnd ? standIn : row.end, row,
+                  row.calendar + mark);
 }
 
 QString nameLine(const QString& name) {
@@ -87,6 +199,10 @@ QByteArray fileBytes(const QString& nameLine, const std::array<QString, kFileRow
     for (const QString& l : lines)
         out += toCp1251(l) + "\r\n";
     return out;
+}
+
+bool fitsFileLimit(const QByteArray& bytes) {
+    return bytes.size() <= kMaxFileBytes;
 }
 
 ReadProblem checkContent(const QByteArray& bytes) {
@@ -138,32 +254,14 @@ QString nameFromLine(const QString& line) {
 }
 
 LoadedRow parseRowLine(const QString& line) {
+    RawRow raw = readRecord(line);
     LoadedRow r;
-    const qsizetype len = line.size();
-    r.start = mid1(line, 2, 10);
-    r.end = mid1(line, 13, 10);
-    // With two full dates the separators stand at 12 and 23, and the markers are looked for
-    // after the dates: a "*" or ";" typed into a date must not be taken for one.
-    const qsizetype from = len >= 23 && line[11] == u';' && line[22] == u';' ? 23 : 1;
-    const qsizetype p4 = find1(line, QStringLiteral(";-*-*"), from);
-    // A line without its markers gives an empty note or coefficient instead of failing
-    // the load.
-    if (p4 > 0) r.note = tildesAsBreaks(mid1(line, p4 + 5, len - p4 - 5));
-    if (len < 37) {
-        // Too short for two dates: the texts are emptied, but a note is not lost.
-        r.form = LoadedRow::Form::Blank;
-    } else if (len == 37 && p4 == 0) {
-        r.form = LoadedRow::Form::Short;
-        r.coefficient = mid1(line, 25, 1);
-    } else {
-        // The short form has no note marker: a full record that happens to be 37
-        // characters long (both dates and nothing else, or a short note in an empty row)
-        // is read as the record it is, so its coefficient stays empty and its note is kept.
-        r.form = LoadedRow::Form::Long;
-        const qsizetype p1 = find1(line, QStringLiteral(";*"), from);
-        const qsizetype p2 = find1(line, QStringLiteral(";**"), from);
-        if (p1 > 0 && p2 > 0) r.coefficient = mid1(line, p1 + 2, p2 - p1 - 2);
-    }
+    r.form = raw.form;
+    r.unreadable = raw.unreadable;
+    r.start = std::move(raw.start);
+    r.end = std::move(raw.end);
+    r.coefficient = std::move(raw.coefficient);
+    r.note = tildesAsBreaks(std::move(raw.note));
     return r;
 }
 

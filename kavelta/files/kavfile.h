@@ -6,10 +6,29 @@
 // Line breaks inside the name and the notes are written as "~~", so that every record
 // stays on its own line. Reading works by character positions, as the files written by
 // the earlier Windows program expect.
+//
+// Rows with an empty date. Read by position, a record whose dates are not both ten
+// characters long puts separators into the date fields (or, shorter than 37 characters,
+// loses its dates altogether), so an open period or a note on a row without dates did not
+// come back. Such rows keep the earlier record whenever it reads back as it was; otherwise
+// each empty date slot holds a stand-in of ten characters and the calendar-length field
+// ends with "!" and the empty slots ("S" start, "E" end, "SE" both):
+//   "01.02.1995;01.02.1995;*;**;***!E;-*-*Завод"
+// Why there: the earlier program never reads the length fields (it works them out anew)
+// and writes them only as numbers and "-", so the mark never occurs in its files and is
+// unseen by it; the dates keep their positions, so every other field is found as in its
+// own records. Why these stand-ins: that program counts whatever dates it finds; the
+// row's other date gives it a period of no length, and "00.00.0000" in both slots of a row
+// without dates counts nothing either. Blanks would make it fill in dates of its own.
+// Files written by the earlier program are read exactly as before.
+//
+// What no record can hold (a date not ten characters long, "~~" in a note, a line break in
+// a date) is named by findUnsavable() before saving instead of changing on the way.
 #include <QByteArray>
 #include <QString>
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace kavelta::files {
 
@@ -43,8 +62,38 @@ struct Unwritable {
 std::optional<Unwritable> findUnwritable(const QString& name,
                                          const std::array<RowRecord, kFileRows>& rows);
 
+// A text the file cannot give back as it was typed: where, what and why.
+struct Unsavable {
+    enum class Field { Name, Start, End, Coefficient, Preferential, Calendar, Note };
+    enum class Reason {
+        Character,  // a character Windows-1251 has no byte for, or the zero character
+        DateLength, // a date that is neither empty nor ten characters long
+        LineBreak,  // a line break (CR) in a field that must stay on its line
+        FileSyntax, // the file's own separators where they would be taken for one
+        Tildes,     // "~~", or "~" right before a line break: read back as line breaks
+    };
+    int row = -1; // 0 to 29; -1 for the name
+    Field field = Field::Name;
+    QString text; // the whole text of the field
+    Reason reason = Reason::Character;
+    char32_t character = 0; // Character: the first one the file cannot hold
+};
+// Every field (the name, then row by row) that a save would not give back as it is, in
+// order; empty when the whole calculation can be saved. A field that passes comes back
+// from fileBytes() and the reading functions exactly (line breaks as CR LF); the lengths
+// are worked out anew on loading and only must not disturb the other fields.
+std::vector<Unsavable> findUnsavable(const QString& name,
+                                     const std::array<RowRecord, kFileRows>& rows);
+// The field as the clerk knows it: "имя", "дата начала строки 3", ...
+QString fieldTitle(const Unsavable& what);
+// One line for a message: the field, its text (long texts shortened) and why.
+QString describe(const Unsavable& what);
+
 // The bytes of a whole file: the name line and the 30 row lines, each ended by CR LF.
 QByteArray fileBytes(const QString& nameLine, const std::array<QString, kFileRows>& lines);
+// Whether a load would accept a file of these bytes by its size (kMaxFileBytes); a larger
+// one must not be written, or the calculation could not be loaded again.
+bool fitsFileLimit(const QByteArray& bytes);
 
 // The lines of a file as read back: the name line and 30 row lines, each with its leading
 // and trailing blanks removed; rows missing from a short file are empty lines.
@@ -66,9 +115,14 @@ struct LoadedRow {
     // of exactly 37 characters, which has no note marker. Long: every other record.
     enum class Form { Blank, Short, Long };
     Form form = Form::Blank;
-    QString start;       // characters 2-11
-    QString end;         // characters 13-22
-    QString coefficient; // Short: character 25; Long: between ";*" and ";**"
+    // The line is not a record as this program or the earlier one writes it (markers
+    // missing or out of place, dates not ten characters long, an unknown short line): what
+    // the positions give is not what was saved. An empty line (a short file) is no error.
+    bool unreadable = false;
+    QString start;       // characters 2-11; empty for a slot marked empty
+    QString end;         // characters 13-22; empty for a slot marked empty
+    QString coefficient; // Short: character 25; Long: between ";*" and the ";**" before
+                         // the lengths
     QString note;        // between ";-*-*" and the last character, "~~" as CR LF
 };
 LoadedRow parseRowLine(const QString& line);
