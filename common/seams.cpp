@@ -14,7 +14,7 @@ namespace {
 
 struct SeamState {
     bool testMode = false;
-    QQueue<int> answers;
+    QQueue<Button> answers;
     QList<ShownMessage> shown;
     QQueue<QString> paths;
     int dialogs = 0;
@@ -27,28 +27,44 @@ SeamState& state() {
     return s;
 }
 
-QString buttonText(int b) {
+QString buttonText(Button b) {
     switch (b) {
-    case MsgButton::Ok:
+    case Button::Ok:
         return QStringLiteral("ОК");
-    case MsgButton::Cancel:
+    case Button::Cancel:
         return QStringLiteral("Отмена");
-    case MsgButton::Abort:
+    case Button::Abort:
         return QStringLiteral("Прервать");
-    case MsgButton::Retry:
+    case Button::Retry:
         return QStringLiteral("Повтор");
-    case MsgButton::Ignore:
+    case Button::Ignore:
         return QStringLiteral("Пропустить");
-    case MsgButton::Yes:
+    case Button::Yes:
         return QStringLiteral("Да");
-    case MsgButton::No:
+    case Button::No:
         return QStringLiteral("Нет");
-    case MsgButton::TryAgain:
+    case Button::TryAgain:
         return QStringLiteral("Повторить");
-    case MsgButton::Continue:
+    case Button::Continue:
         return QStringLiteral("Продолжить");
     }
     return QString();
+}
+
+QMessageBox::Icon qtIcon(Icon icon) {
+    switch (icon) {
+    case Icon::Error:
+        return QMessageBox::Critical;
+    case Icon::Question:
+        return QMessageBox::Question;
+    case Icon::Warning:
+        return QMessageBox::Warning;
+    case Icon::Information:
+        return QMessageBox::Information;
+    case Icon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
 }
 
 } // namespace
@@ -68,68 +84,64 @@ bool testMode() {
     return state().testMode;
 }
 
-QList<int> MessageBox::buttonsOf(int style) {
-    switch (style & 7) {
-    case 1:
-        return {MsgButton::Ok, MsgButton::Cancel};
-    case 2:
-        return {MsgButton::Abort, MsgButton::Retry, MsgButton::Ignore};
-    case 3:
-        return {MsgButton::Yes, MsgButton::No, MsgButton::Cancel};
-    case 4:
-        return {MsgButton::Yes, MsgButton::No};
-    case 5:
-        return {MsgButton::Retry, MsgButton::Cancel};
-    case 6:
-        return {MsgButton::Cancel, MsgButton::TryAgain, MsgButton::Continue};
-    default:
-        return {MsgButton::Ok};
+QList<Button> MessageBox::buttonsOf(Buttons buttons) {
+    switch (buttons) {
+    case Buttons::Ok:
+        return {Button::Ok};
+    case Buttons::OkCancel:
+        return {Button::Ok, Button::Cancel};
+    case Buttons::AbortRetryIgnore:
+        return {Button::Abort, Button::Retry, Button::Ignore};
+    case Buttons::YesNoCancel:
+        return {Button::Yes, Button::No, Button::Cancel};
+    case Buttons::YesNo:
+        return {Button::Yes, Button::No};
+    case Buttons::RetryCancel:
+        return {Button::Retry, Button::Cancel};
     }
+    return {Button::Ok};
 }
 
-int MessageBox::show(QWidget* parent, const QString& prompt, const QString& title, int style) {
-    const QList<int> buttons = buttonsOf(style);
-    const int defIndex = qMin<int>((style >> 8) & 3, buttons.size() - 1);
+Button MessageBox::escapeButtonOf(Buttons buttons) {
+    const QList<Button> offered = buttonsOf(buttons);
+    if (offered.contains(Button::Cancel)) return Button::Cancel;
+    if (offered.contains(Button::No)) return Button::No;
+    return offered.size() == 1 ? offered.first() : offered.last();
+}
+
+Button MessageBox::ask(QWidget* parent, const QString& prompt, const QString& title, Icon icon,
+                       Buttons buttons, std::optional<Button> defaultButton) {
+    const QList<Button> offered = buttonsOf(buttons);
+    const Button byDefault =
+        defaultButton && offered.contains(*defaultButton) ? *defaultButton : offered.first();
     SeamState& s = state();
     if (s.testMode) {
-        s.shown.append({prompt, title, style});
+        s.shown.append({prompt, title, icon, buttons});
         if (!s.answers.isEmpty()) return s.answers.dequeue();
-        return buttons.value(defIndex);
+        return byDefault;
     }
     QMessageBox box(parent);
     box.setWindowTitle(title);
     box.setText(prompt);
-    switch (style & 0x70) {
-    case 16:
-        box.setIcon(QMessageBox::Critical);
-        break;
-    case 32:
-        box.setIcon(QMessageBox::Question);
-        break;
-    case 48:
-        box.setIcon(QMessageBox::Warning);
-        break;
-    case 64:
-        box.setIcon(QMessageBox::Information);
-        break;
-    default:
-        box.setIcon(QMessageBox::NoIcon);
-    }
+    box.setIcon(qtIcon(icon));
     QList<QPushButton*> pushed;
-    for (int b : buttons) {
+    const Button onEscape = escapeButtonOf(buttons);
+    for (Button b : offered) {
         QPushButton* p = box.addButton(buttonText(b), QMessageBox::ActionRole);
         pushed.append(p);
-        if (b == MsgButton::Cancel || (buttons.size() == 1)) box.setEscapeButton(p);
+        if (b == onEscape) box.setEscapeButton(p);
+        if (b == byDefault) box.setDefaultButton(p);
     }
-    box.setDefaultButton(pushed.value(defIndex));
     execModal(box);
-    const int i = pushed.indexOf(qobject_cast<QPushButton*>(box.clickedButton()));
-    if (i < 0)
-        return buttons.contains(MsgButton::Cancel) ? int(MsgButton::Cancel) : buttons.first();
-    return buttons.value(i);
+    const qsizetype i = pushed.indexOf(qobject_cast<QPushButton*>(box.clickedButton()));
+    return i < 0 ? onEscape : offered.value(i);
 }
 
-void MessageBox::queueAnswer(int button) {
+void MessageBox::tell(QWidget* parent, const QString& prompt, const QString& title, Icon icon) {
+    ask(parent, prompt, title, icon, Buttons::Ok);
+}
+
+void MessageBox::queueAnswer(Button button) {
     state().answers.enqueue(button);
 }
 QList<ShownMessage> MessageBox::shown() {

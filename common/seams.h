@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QUrl>
+#include <optional>
 
 class QDialog;
 class QWidget;
@@ -21,40 +22,39 @@ int execModal(QDialog& dialog);
 void setTestMode(bool on);
 bool testMode();
 
-// Message box by style value: buttons (0 OK, 1 OK/Cancel, 2 Abort/Retry/Ignore,
-// 3 Yes/No/Cancel, 4 Yes/No, 5 Retry/Cancel, 6 Cancel/Try Again/Continue) plus icon
-// (16 critical, 32 question, 48 exclamation, 64 information) plus default button
-// (0 first, 256 second, 512 third). Returns the button pressed as its classic number.
-namespace MsgButton {
-enum : int {
-    Ok = 1,
-    Cancel = 2,
-    Abort = 3,
-    Retry = 4,
-    Ignore = 5,
-    Yes = 6,
-    No = 7,
-    TryAgain = 10,
-    Continue = 11
-};
-}
+// Message boxes. A box offers one of the classic sets of buttons, in their classic order,
+// with the given one pressed by Enter; Esc presses Cancel, or No where there is no Cancel, or
+// the only button. Button texts are Russian.
+enum class Button { Ok, Cancel, Abort, Retry, Ignore, Yes, No, TryAgain, Continue };
+enum class Buttons { Ok, OkCancel, AbortRetryIgnore, YesNoCancel, YesNo, RetryCancel };
+enum class Icon { None, Error, Question, Warning, Information };
 
 struct ShownMessage {
     QString prompt;
     QString title;
-    int style = 0;
+    Icon icon = Icon::None;
+    Buttons buttons = Buttons::Ok;
 };
 
 class MessageBox {
 public:
-    static int show(QWidget* parent, const QString& prompt, const QString& title, int style = 0);
+    // Returns the button pressed. `defaultButton` must be one of `buttons`; by default the
+    // first.
+    static Button ask(QWidget* parent, const QString& prompt, const QString& title, Icon icon,
+                      Buttons buttons, std::optional<Button> defaultButton = std::nullopt);
+    // A message with its OK button.
+    static void tell(QWidget* parent, const QString& prompt, const QString& title,
+                     Icon icon = Icon::None);
 
-    // Test side.
-    static void queueAnswer(int button);
+    static QList<Button> buttonsOf(Buttons buttons);
+    // What Esc answers.
+    static Button escapeButtonOf(Buttons buttons);
+
+    // Test side: the next answer given instead of a person (by default the default button),
+    // and the messages shown so far.
+    static void queueAnswer(Button button);
     static QList<ShownMessage> shown();
     static void clear();
-    // The buttons a style value offers, in order (classic numbers).
-    static QList<int> buttonsOf(int style);
 };
 
 // Filter in the classic form "desc|pattern|desc|pattern".

@@ -84,11 +84,11 @@ void frmMain::AddSpan() {
         spanList->addItem(spanLine(txt1->text(), txt2->text(), spanLength(dtSpan)));
         spanList->scrollToBottom();
     } else if (added == AddResult::OutOfRange) {
-        kv::MessageBox::show(this,
+        kv::MessageBox::tell(this,
                              QStringLiteral("Этот период не добавлен: итог превысил бы 32767 "
                                             "дней, месяцев или лет.\r\n"
                                             "Начните новый подсчёт."),
-                             windowTitle(), 48);
+                             windowTitle(), kv::Icon::Warning);
     }
     showTotal();
 }

@@ -32,7 +32,7 @@ void Form1::calculate() {
         text1(field)->setText(c.texts[field - 1]);
     }
     auto report = [this](const char* prompt) {
-        kv::MessageBox::show(this, QString::fromUtf8(prompt), QString::fromUtf8(kMessageTitle), 0);
+        kv::MessageBox::tell(this, QString::fromUtf8(prompt), QString::fromUtf8(kMessageTitle));
     };
     if (c.outcome == Outcome::ValueTooLarge) {
         report(kTooLarge);

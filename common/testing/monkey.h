@@ -121,9 +121,9 @@ private:
     void answerAtRandom() {
         kv::MessageBox::clear();
         kv::FileDialog::clear();
-        static const int buttons[] = {
-            kv::MsgButton::Ok,    kv::MsgButton::Cancel, kv::MsgButton::Yes,   kv::MsgButton::No,
-            kv::MsgButton::Retry, kv::MsgButton::Abort,  kv::MsgButton::Ignore};
+        static const kv::Button buttons[] = {
+            kv::Button::Ok,    kv::Button::Cancel, kv::Button::Yes,   kv::Button::No,
+            kv::Button::Retry, kv::Button::Abort,  kv::Button::Ignore};
         for (int i = 0; i < 4; ++i)
             kv::MessageBox::queueAnswer(buttons[pick(std::size(buttons))]);
         for (int i = 0; i < 2; ++i) {

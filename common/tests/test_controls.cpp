@@ -61,7 +61,7 @@ private slots:
         focus.onLost(b, [&] { log << "lost b"; });
         focus.onLost(a, [&] {
             log << "lost a";
-            kv::MessageBox::show(&w, QStringLiteral("x"), QStringLiteral("y"), 6);
+            kv::MessageBox::tell(&w, QStringLiteral("x"), QStringLiteral("y"));
         });
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -106,13 +106,16 @@ private slots:
     }
     void messageBoxSeam() {
         kv::MessageBox::clear();
-        QCOMPARE(
-            kv::MessageBox::buttonsOf(6),
-            QList<int>({kv::MsgButton::Cancel, kv::MsgButton::TryAgain, kv::MsgButton::Continue}));
-        QCOMPARE(kv::MessageBox::show(nullptr, "p", "t", 4 + 256), int(kv::MsgButton::No));
-        kv::MessageBox::queueAnswer(kv::MsgButton::Yes);
-        QCOMPARE(kv::MessageBox::show(nullptr, "p", "t", 4), int(kv::MsgButton::Yes));
+        QCOMPARE(kv::MessageBox::buttonsOf(kv::Buttons::YesNoCancel),
+                 QList<kv::Button>({kv::Button::Yes, kv::Button::No, kv::Button::Cancel}));
+        QCOMPARE(kv::MessageBox::ask(nullptr, "p", "t", kv::Icon::Question, kv::Buttons::YesNo,
+                                     kv::Button::No),
+                 kv::Button::No);
+        kv::MessageBox::queueAnswer(kv::Button::Yes);
+        QCOMPARE(kv::MessageBox::ask(nullptr, "p", "t", kv::Icon::Question, kv::Buttons::YesNo),
+                 kv::Button::Yes);
         QCOMPARE(kv::MessageBox::shown().size(), 2);
+        QCOMPARE(kv::MessageBox::shown().last().icon, kv::Icon::Question);
     }
     void fileDialogFilter() {
         QCOMPARE(kv::FileDialog::qtFilter(QStringLiteral("kav|*.kav|Все файлы|*.*")),

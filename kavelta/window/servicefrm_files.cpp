@@ -22,9 +22,6 @@ const QString kFilter = QStringLiteral("kav|*.kav|Все файлы|*.*");
 const QString kSaveTitle = QStringLiteral("Сохранить файл");
 const QString kOpenTitle = QStringLiteral("Открыть файл");
 const QString kPrintTitle = QStringLiteral("Печать");
-constexpr int kWarning = 48;
-constexpr int kYesNoCancelWarning = 3 + 48;
-constexpr int kYesNoWarning = 4 + 48;
 
 std::array<files::RowRecord, kRows> rowRecords(const Calculation& calculation) {
     std::array<files::RowRecord, kRows> records;
@@ -57,12 +54,12 @@ bool writeWhole(const QString& path, const QByteArray& bytes) {
 
 // Asks the program's own overwrite question when the chosen file exists.
 // Returns Yes (write), No (choose another name) or Cancel (stop).
-int askOverwrite(QWidget* parent, const QString& path, const QString& title) {
-    if (!QFileInfo::exists(path)) return kv::MsgButton::Yes;
-    return kv::MessageBox::show(parent,
-                                QStringLiteral("Файл ") + path +
-                                    QStringLiteral(" существует. Заменить новым файлом?"),
-                                title, kYesNoCancelWarning);
+kv::Button askOverwrite(QWidget* parent, const QString& path, const QString& title) {
+    if (!QFileInfo::exists(path)) return kv::Button::Yes;
+    return kv::MessageBox::ask(parent,
+                               QStringLiteral("Файл ") + path +
+                                   QStringLiteral(" существует. Заменить новым файлом?"),
+                               title, kv::Icon::Warning, kv::Buttons::YesNoCancel);
 }
 
 } // namespace
@@ -84,12 +81,12 @@ void ServiceFrm::saveCalculation() {
     // Characters the file's code page has no byte for would be lost: refuse before asking
     // for a name, and write nothing.
     if (const auto bad = files::findUnwritable(name, rows)) {
-        kv::MessageBox::show(this,
+        kv::MessageBox::tell(this,
                              QStringLiteral("Сохранение не возможно: поле \"%1\" содержит знак %2, "
                                             "которого нет в кодировке файла (Windows-1251). "
                                             "Замените или удалите этот знак и сохраните снова.")
                                  .arg(bad->field, characterName(bad->character)),
-                             kSaveTitle, kWarning);
+                             kSaveTitle, kv::Icon::Warning);
         return;
     }
     std::array<QString, kRows> lines;
@@ -102,12 +99,12 @@ void ServiceFrm::saveCalculation() {
         if (path.isEmpty()) break;
         m_lastFileName = path;
         path = files::withKavExtension(path);
-        const int answer = askOverwrite(this, path, kSaveTitle);
-        if (answer == kv::MsgButton::No) continue;
-        if (answer != kv::MsgButton::Yes) return;
+        const kv::Button answer = askOverwrite(this, path, kSaveTitle);
+        if (answer == kv::Button::No) continue;
+        if (answer != kv::Button::Yes) return;
         if (!writeWhole(path, files::fileBytes(files::nameLine(name), lines))) {
-            kv::MessageBox::show(this, QStringLiteral("Сохранение не возможно"), kSaveTitle,
-                                 kWarning);
+            kv::MessageBox::tell(this, QStringLiteral("Сохранение не возможно"), kSaveTitle,
+                                 kv::Icon::Warning);
             return;
         }
         break;
@@ -132,7 +129,7 @@ bool ServiceFrm::loadCalculation(const QString& chosen) {
     const QFileInfo info(path);
     QFile file(path);
     if (!info.exists() || (info.isFile() && !file.open(QIODevice::ReadOnly))) {
-        kv::MessageBox::show(this, QStringLiteral("Файл не найден"), kOpenTitle, kWarning);
+        kv::MessageBox::tell(this, QStringLiteral("Файл не найден"), kOpenTitle, kv::Icon::Warning);
         return false;
     }
     // Only a regular file is read: a folder, a pipe or a device is no calculation, and
@@ -150,12 +147,12 @@ bool ServiceFrm::loadCalculation(const QString& chosen) {
         const QString why = problem == files::ReadProblem::TooLarge
                                 ? QStringLiteral("он больше 16 МБ")
                                 : QStringLiteral("в нем не текст");
-        kv::MessageBox::show(this,
+        kv::MessageBox::tell(this,
                              QStringLiteral("Файл ") + path +
                                  QStringLiteral(" не является файлом расчета (%1). "
                                                 "Данные не загружены.")
                                      .arg(why),
-                             kOpenTitle, kWarning);
+                             kOpenTitle, kv::Icon::Warning);
         return false;
     }
 
@@ -209,9 +206,9 @@ void ServiceFrm::printReport() {
     if (error.isEmpty()) return;
 
     // Nothing printed is lost silently: say why, and offer the report as a PDF file.
-    if (kv::MessageBox::show(
+    if (kv::MessageBox::ask(
             this, error + QStringLiteral("\r\nОтчет не напечатан. Сохранить его в файл PDF?"),
-            kPrintTitle, kYesNoWarning) != kv::MsgButton::Yes)
+            kPrintTitle, kv::Icon::Warning, kv::Buttons::YesNo) != kv::Button::Yes)
         return;
     for (;;) {
         QString path = kv::FileDialog::getSaveFileName(this, QStringLiteral("Сохранить отчет"),
@@ -220,15 +217,15 @@ void ServiceFrm::printReport() {
         if (path.isEmpty()) return;
         m_lastReportName = path;
         if (!QFileInfo(path).fileName().contains(u'.')) path += QStringLiteral(".pdf");
-        const int answer = askOverwrite(this, path, kPrintTitle);
-        if (answer == kv::MsgButton::No) continue;
-        if (answer != kv::MsgButton::Yes) return;
+        const kv::Button answer = askOverwrite(this, path, kPrintTitle);
+        if (answer == kv::Button::No) continue;
+        if (answer != kv::Button::Yes) return;
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         const QString failed = files::ReportPrinter::saveAsPdf(report, path);
         QGuiApplication::restoreOverrideCursor();
         if (!failed.isEmpty())
-            kv::MessageBox::show(this, failed + QStringLiteral("\r\nОтчет не сохранен."),
-                                 kPrintTitle, kWarning);
+            kv::MessageBox::tell(this, failed + QStringLiteral("\r\nОтчет не сохранен."),
+                                 kPrintTitle, kv::Icon::Warning);
         return;
     }
 }

@@ -13,11 +13,11 @@ void ServiceFrm::insertRow() {
     const int at = qBound(0, m_currentRow, kRows - 1);
     // Inserting pushes the last row out of the grid: never lose its data unasked.
     if (!m_calculation.insertRow(at)) {
-        kv::MessageBox::show(this,
+        kv::MessageBox::tell(this,
                              QStringLiteral("Строка %1 заполнена, поэтому вставить строку нельзя. "
                                             "Удалите одну из строк, затем вставьте новую.")
                                  .arg(kRows),
-                             QStringLiteral("Вставить строку"), 48);
+                             QStringLiteral("Вставить строку"), kv::Icon::Warning);
         return;
     }
     colourNoteButtons();

@@ -8,9 +8,9 @@ namespace kavelta {
 // the full recalculation with the note buttons coloured after it.
 
 void ServiceFrm::showPeriodError() {
-    // Whichever button is pressed, the evaluation goes on and shows the negative result.
-    kv::MessageBox::show(this, QStringLiteral("Ошибка. Неверно введен период."),
-                         QStringLiteral("Ошибка!"), 6);
+    // The evaluation goes on and shows the negative result: the message only informs.
+    kv::MessageBox::tell(this, QStringLiteral("Ошибка. Неверно введен период."),
+                         QStringLiteral("Ошибка!"));
 }
 
 void ServiceFrm::recalculate() {

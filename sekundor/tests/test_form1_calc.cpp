@@ -71,7 +71,8 @@ private slots:
         QCOMPARE(prompts(), QStringList({stop == "overflow" ? kTooLarge : kInvalidDate}));
         const kv::ShownMessage shown = kv::MessageBox::shown().first();
         QCOMPARE(shown.title, kMessageTitle);
-        QCOMPARE(shown.style, 0); // OK only, no icon
+        QCOMPARE(shown.buttons, kv::Buttons::Ok);
+        QCOMPARE(shown.icon, kv::Icon::None);
     }
 
     void spaceAndMouseCalculateToo() {

@@ -107,28 +107,18 @@ private slots:
     // How often the period error shows for a period that ends before it starts.
     void periodMessages_data() {
         QTest::addColumn<QString>("coefficient");
-        QTest::addColumn<int>("answer");
         QTest::addColumn<int>("inEvaluation");
         QTest::addColumn<int>("inRecalculation");
         QTest::addColumn<QString>("preferential");
-        QTest::newRow("whole: twice")
-            << "1" << int(kv::MsgButton::Continue) << 2 << 3 << "-1-11-25";
-        QTest::newRow("cancel pressed")
-            << "1" << int(kv::MsgButton::Cancel) << 2 << 3 << "-1-11-25";
-        QTest::newRow("try again pressed")
-            << "1" << int(kv::MsgButton::TryAgain) << 2 << 3 << "-1-11-25";
-        QTest::newRow("one-place: twice")
-            << "1.5" << int(kv::MsgButton::Continue) << 2 << 3 << "-1-11-22";
-        QTest::newRow("general: once")
-            << "1.25" << int(kv::MsgButton::Continue) << 1 << 2 << "00-00--7";
+        QTest::newRow("whole: twice") << "1" << 2 << 3 << "-1-11-25";
+        QTest::newRow("one-place: twice") << "1.5" << 2 << 3 << "-1-11-22";
+        QTest::newRow("general: once") << "1.25" << 1 << 2 << "00-00--7";
         // The coefficient set to "1" evaluates the row once through before the evaluation
         // that set it goes on, so both report.
-        QTest::newRow("empty coefficient")
-            << "" << int(kv::MsgButton::Continue) << 4 << 3 << "-1-11-25";
+        QTest::newRow("empty coefficient") << "" << 4 << 3 << "-1-11-25";
     }
     void periodMessages() {
         QFETCH(QString, coefficient);
-        QFETCH(int, answer);
         QFETCH(int, inEvaluation);
         QFETCH(int, inRecalculation);
         QFETCH(QString, preferential);
@@ -136,8 +126,6 @@ private slots:
         QVERIFY(open(frm));
         frm.calculation().setDismissalDayCounts(false);
         fillQuietly(frm, 2, "10.05.2000", "05.05.2000", coefficient);
-        for (int n = 0; n < 8; ++n)
-            kv::MessageBox::queueAnswer(answer);
         frm.calculation().evaluateRow(2);
         QCOMPARE(messagesShown(), inEvaluation);
         QCOMPARE(ui(frm).Text5[2]->text(), QStringLiteral("-1-11-25"));
@@ -145,10 +133,7 @@ private slots:
         const kv::ShownMessage m = kv::MessageBox::shown().first();
         QCOMPARE(m.prompt, QStringLiteral("Ошибка. Неверно введен период."));
         QCOMPARE(m.title, QStringLiteral("Ошибка!"));
-        QCOMPARE(m.style, 6);
-        QCOMPARE(
-            kv::MessageBox::buttonsOf(m.style),
-            QList<int>({kv::MsgButton::Cancel, kv::MsgButton::TryAgain, kv::MsgButton::Continue}));
+        QCOMPARE(m.buttons, kv::Buttons::Ok); // it informs: the evaluation goes on
         kv::MessageBox::clear();
         ui(frm).Raschet->trigger();
         QCOMPARE(messagesShown(), inRecalculation);

@@ -106,18 +106,18 @@ private slots:
     }
 
     void save_existingFile_data() {
-        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<QList<kv::Button>>("answers");
         QTest::addColumn<int>("dialogs");
         QTest::addColumn<bool>("replaced");
         QTest::addColumn<bool>("otherWritten");
-        QTest::newRow("Yes replaces") << QList<int>{kv::MsgButton::Yes} << 1 << true << false;
+        QTest::newRow("Yes replaces") << QList<kv::Button>{kv::Button::Yes} << 1 << true << false;
         QTest::newRow("Cancel writes nothing")
-            << QList<int>{kv::MsgButton::Cancel} << 1 << false << false;
+            << QList<kv::Button>{kv::Button::Cancel} << 1 << false << false;
         QTest::newRow("No asks for another name")
-            << QList<int>{kv::MsgButton::No} << 2 << false << true;
+            << QList<kv::Button>{kv::Button::No} << 2 << false << true;
     }
     void save_existingFile() {
-        QFETCH(QList<int>, answers);
+        QFETCH(QList<kv::Button>, answers);
         QFETCH(int, dialogs);
         QFETCH(bool, replaced);
         QFETCH(bool, otherWritten);
@@ -130,7 +130,7 @@ private slots:
         fillExample(f);
         kv::FileDialog::queueAnswer(existing);
         kv::FileDialog::queueAnswer(other);
-        for (int a : answers)
+        for (kv::Button a : answers)
             kv::MessageBox::queueAnswer(a);
         ui(f).SaveFile->trigger();
         QCOMPARE(kv::FileDialog::shownCount(), dialogs);
@@ -138,7 +138,8 @@ private slots:
         const kv::ShownMessage m = kv::MessageBox::shown().first();
         QCOMPARE(m.prompt, "Файл " + existing + " существует. Заменить новым файлом?");
         QCOMPARE(m.title, QStringLiteral("Сохранить файл"));
-        QCOMPARE(m.style, 3 + 48);
+        QCOMPARE(m.icon, kv::Icon::Warning);
+        QCOMPARE(m.buttons, kv::Buttons::YesNoCancel);
         QCOMPARE(readAll(existing), replaced ? kExampleBytes : QByteArray("old contents"));
         QCOMPARE(QFile::exists(other), otherWritten);
         QCOMPARE(f.windowTitle(), replaced       ? "Кавелта " + existing
@@ -154,7 +155,7 @@ private slots:
         f.setWindowTitle(QStringLiteral("Кавелта before"));
         fillExample(f);
         kv::FileDialog::queueAnswer(existing);
-        kv::MessageBox::queueAnswer(kv::MsgButton::Yes);
+        kv::MessageBox::queueAnswer(kv::Button::Yes);
         // Files may not grow beyond 100 bytes while saving, for this process only.
         rlimit old{};
         getrlimit(RLIMIT_FSIZE, &old);
@@ -179,7 +180,7 @@ private slots:
         ui(f).SaveFile->trigger();
         QCOMPARE(kv::MessageBox::shown().size(), 1);
         QCOMPARE(kv::MessageBox::shown().first().prompt, QStringLiteral("Сохранение не возможно"));
-        QCOMPARE(kv::MessageBox::shown().first().style, 48);
+        QCOMPARE(kv::MessageBox::shown().first().icon, kv::Icon::Warning);
     }
 
     void save_refusesCharactersTheFileCannotHold_data() {
@@ -297,7 +298,7 @@ private slots:
         QCOMPARE(kv::MessageBox::shown().size(), 1);
         QCOMPARE(kv::MessageBox::shown().first().prompt, prompt.arg(file));
         QCOMPARE(kv::MessageBox::shown().first().title, QStringLiteral("Открыть файл"));
-        QCOMPARE(kv::MessageBox::shown().first().style, 48);
+        QCOMPARE(kv::MessageBox::shown().first().icon, kv::Icon::Warning);
         QCOMPARE(rowOf(f, 0), QStringLiteral("01.02.1990|01.02.1995|1|Завод"));
         QCOMPARE(ui(f).Text6->text(), QStringLiteral("Иванов\r\nИван"));
         QCOMPARE(f.windowTitle(), QStringLiteral("Кавелта before"));
@@ -436,13 +437,13 @@ private slots:
     }
 
     void print_failureOffersAPdf_data() {
-        QTest::addColumn<int>("answer");
+        QTest::addColumn<kv::Button>("answer");
         QTest::addColumn<bool>("pdfWritten");
-        QTest::newRow("Yes saves the report") << int(kv::MsgButton::Yes) << true;
-        QTest::newRow("No saves nothing") << int(kv::MsgButton::No) << false;
+        QTest::newRow("Yes saves the report") << kv::Button::Yes << true;
+        QTest::newRow("No saves nothing") << kv::Button::No << false;
     }
     void print_failureOffersAPdf() {
-        QFETCH(int, answer);
+        QFETCH(kv::Button, answer);
         QFETCH(bool, pdfWritten);
         ServiceFrm f;
         fillExample(f);
@@ -458,7 +459,8 @@ private slots:
                  QStringLiteral("Принтер по умолчанию не назначен.\r\nОтчет не напечатан. "
                                 "Сохранить его в файл PDF?"));
         QCOMPARE(m.title, QStringLiteral("Печать"));
-        QCOMPARE(m.style, 4 + 48);
+        QCOMPARE(m.icon, kv::Icon::Warning);
+        QCOMPARE(m.buttons, kv::Buttons::YesNo);
         QCOMPARE(kv::FileDialog::shownCount(), pdfWritten ? 1 : 0);
         QCOMPARE(QFile::exists(pdf), pdfWritten);
         if (pdfWritten) QVERIFY(readAll(pdf).startsWith("%PDF"));

@@ -65,7 +65,7 @@ bool save(ServiceFrm& frm, const QString& path) {
     kv::MessageBox::clear();
     kv::FileDialog::clear();
     kv::FileDialog::queueAnswer(path);
-    kv::MessageBox::queueAnswer(kv::MsgButton::Yes);
+    kv::MessageBox::queueAnswer(kv::Button::Yes);
     ui(frm).SaveFile->trigger();
     for (const kv::ShownMessage& m : kv::MessageBox::shown())
         if (!m.prompt.contains(QStringLiteral("существует"))) return false;
