@@ -12,7 +12,7 @@ seconds="${FUZZ_TIME:-30}"
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++ -DKV_FUZZ=ON -DKV_SANITIZE=ON -DKV_TESTS=OFF \
-  -DKV_BENCHMARKS=OFF >/dev/null
+  -DKV_BENCHMARKS=OFF -DKV_WERROR=ON >/dev/null
 cmake --build "$build" --target fuzz_all
 
 targets="${FUZZ_TARGETS:-$(cd "$build/fuzz" && find . -maxdepth 1 -type f -executable -name 'fuzz_*' -printf '%f\n' | sort | tr '\n' ' ')}"

@@ -1,5 +1,6 @@
 #include "common/dayserial.h"
-#include "common/testing/kvtest.h"
+
+#include <QTest>
 
 using kv::CivilDate;
 
@@ -70,5 +71,5 @@ private slots:
     }
 };
 
-KV_TEST_MAIN(TestDaySerial)
+QTEST_APPLESS_MAIN(TestDaySerial)
 #include "test_dayserial.moc"

@@ -1,5 +1,6 @@
 #include "common/numread.h"
-#include "common/testing/kvtest.h"
+
+#include <QTest>
 
 class TestNumRead : public QObject {
     Q_OBJECT
@@ -48,5 +49,5 @@ private slots:
     }
 };
 
-KV_TEST_MAIN(TestNumRead)
+QTEST_APPLESS_MAIN(TestNumRead)
 #include "test_numread.moc"

@@ -1,5 +1,6 @@
-#include "common/testing/kvtest.h"
 #include "dorvika/experience.h"
+
+#include <QTest>
 
 using dorvika::AddResult;
 using dorvika::Total;
@@ -121,5 +122,5 @@ private slots:
     }
 };
 
-KV_TEST_MAIN(TestExperience)
+QTEST_APPLESS_MAIN(TestExperience)
 #include "test_experience.moc"

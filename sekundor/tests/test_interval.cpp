@@ -1,7 +1,7 @@
 #include "sekundor/interval.h"
 #include "spancases.h"
 
-#include "common/testing/kvtest.h"
+#include <QTest>
 
 #include <limits>
 
@@ -180,5 +180,5 @@ private slots:
     }
 };
 
-KV_TEST_MAIN(TestInterval)
+QTEST_APPLESS_MAIN(TestInterval)
 #include "test_interval.moc"

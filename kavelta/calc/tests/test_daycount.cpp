@@ -1,5 +1,6 @@
-#include "common/testing/kvtest.h"
 #include "kavelta/calc/daycount.h"
+
+#include <QTest>
 
 using namespace kavelta;
 
@@ -287,5 +288,5 @@ private slots:
     }
 };
 
-KV_TEST_MAIN(TestDayCount)
+QTEST_APPLESS_MAIN(TestDayCount)
 #include "test_daycount.moc"

@@ -1,5 +1,6 @@
-#include "common/testing/kvtest.h"
 #include "kavelta/calc/decimal.h"
+
+#include <QTest>
 
 #include <cmath>
 
@@ -140,5 +141,5 @@ private slots:
     }
 };
 
-KV_TEST_MAIN(TestDecimal)
+QTEST_APPLESS_MAIN(TestDecimal)
 #include "test_decimal.moc"

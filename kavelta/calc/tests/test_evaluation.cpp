@@ -1,5 +1,6 @@
-#include "common/testing/kvtest.h"
 #include "kavelta/calc/evaluation.h"
+
+#include <QTest>
 
 #include <cmath>
 
@@ -242,5 +243,5 @@ private slots:
     }
 };
 
-KV_TEST_MAIN(TestEvaluation)
+QTEST_APPLESS_MAIN(TestEvaluation)
 #include "test_evaluation.moc"

@@ -1,6 +1,7 @@
-#include "common/testing/kvtest.h"
 #include "kavelta/files/cp1251.h"
 #include "kavelta/files/kavfile.h"
+
+#include <QTest>
 
 using namespace kavelta::files;
 
@@ -356,5 +357,5 @@ private slots:
     }
 };
 
-KV_TEST_MAIN(TestKavFile)
+QTEST_APPLESS_MAIN(TestKavFile)
 #include "test_kavfile.moc"

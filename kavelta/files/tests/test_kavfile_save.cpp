@@ -1,7 +1,7 @@
 // Rows the positional reading alone did not give back (open periods, notes on rows
 // without dates, separators typed into fields), the check that names what a save cannot
 // keep, and the size a load accepts.
-#include "common/testing/kvtest.h"
+#include <QTest>
 #include "kavelta/files/kavfile.h"
 
 using namespace kavelta::files;
@@ -300,5 +300,5 @@ private slots:
     }
 };
 
-KV_TEST_MAIN(TestKavFileSave)
+QTEST_APPLESS_MAIN(TestKavFileSave)
 #include "test_kavfile_save.moc"

@@ -1,5 +1,6 @@
-#include "common/testing/kvtest.h"
 #include "kavelta/files/report.h"
+
+#include <QTest>
 
 using namespace kavelta::files;
 
@@ -203,5 +204,5 @@ private slots:
     }
 };
 
-KV_TEST_MAIN(TestReport)
+QTEST_APPLESS_MAIN(TestReport)
 #include "test_report.moc"

@@ -1,7 +1,7 @@
-#include "common/testing/kvtest.h"
 #include "kavelta/lang/captions.h"
 
 #include <QSet>
+#include <QTest>
 
 using kavelta::lang::Language;
 
@@ -123,5 +123,5 @@ private slots:
     }
 };
 
-KV_TEST_MAIN(TestLangCaptions)
+QTEST_APPLESS_MAIN(TestLangCaptions)
 #include "test_lang_captions.moc"
