@@ -91,6 +91,7 @@ QStringList notePieces(const QString& note) {
 Report buildReport(const ReportInput& in) {
     const bool ru = in.language == ReportLanguage::Russian;
     Builder b;
+    b.report.language = in.language;
     if (in.periods) {
         b.report.landscape = true;
         b.nameHeading(30, in.name);
@@ -150,6 +151,13 @@ Report buildReport(const ReportInput& in) {
                 {25, in.preferentialTotal}});
     }
     return b.report;
+}
+
+PageFooter pageFooter(ReportLanguage language, const QDate& printedOn, int page, int pages) {
+    const QString pattern = language == ReportLanguage::Russian
+                                ? QStringLiteral("Страница %1 из %2")
+                                : QStringLiteral("Сторінка %1 з %2");
+    return {printedOn.toString(QStringLiteral("dd.MM.yyyy")), pattern.arg(page).arg(pages)};
 }
 
 QString plainText(const ReportLine& line) {

@@ -1,6 +1,7 @@
 #pragma once
 // The printed report as lines of text placed at character columns. The printer only draws
 // these lines (reportprinter.h); everything that decides what is printed lives here.
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <array>
@@ -24,12 +25,23 @@ struct ReportLine {
     bool operator==(const ReportLine&) const = default;
 };
 
+enum class ReportLanguage { Russian, Ukrainian };
+
 struct Report {
     bool landscape = true;
+    ReportLanguage language = ReportLanguage::Russian; // of the page footers
     QList<ReportLine> lines;
 };
 
-enum class ReportLanguage { Russian, Ukrainian };
+// The footer every printed page carries, below its text: the date of printing at the
+// left, the page's number of all at the right.
+struct PageFooter {
+    QString date; // dd.mm.yyyy
+    QString page; // "Страница 2 из 3"
+    bool operator==(const PageFooter&) const = default;
+};
+
+PageFooter pageFooter(ReportLanguage language, const QDate& printedOn, int page, int pages);
 
 struct ReportRow {
     QString start;        // Text1

@@ -17,6 +17,7 @@ namespace {
 struct TestSide {
     QQueue<QString> outcomes;
     QList<Report> printed;
+    QList<Report> previewed;
     bool realPrinter = false;
 };
 
@@ -32,31 +33,46 @@ QFont lineFont(const QFont& base, const ReportLine& line) {
     return f;
 }
 
-} // namespace
-
-bool ReportPrinter::draw(const Report& report, QPagedPaintDevice& printer) {
-    printer.setPageOrientation(report.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-    QPainter p;
-    if (!p.begin(&printer)) return false;
-    // The report only chooses size and weight. The face is a narrow one (Arial Narrow or a
-    // font with its widths): in a wider face the last characters of a 55-character
-    // Cyrillic note at column 95 run off a landscape A4 page.
-    QFont base = p.font();
+// The report only chooses size and weight. The face is a narrow one (Arial Narrow or a
+// font with its widths): in a wider face the last characters of a 55-character Cyrillic
+// note at column 95 run off a landscape A4 page.
+QFont baseFont() {
+    QFont base;
     base.setFamilies({QStringLiteral("Arial Narrow"), QStringLiteral("Liberation Sans Narrow"),
                       QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
-    const QRectF page = printer.pageLayout().paintRectPixels(printer.logicalDpiY());
-    const qreal bottom = page.height();
+    return base;
+}
+
+QFont footerFont() {
+    QFont f = baseFont();
+    f.setPointSizeF(8);
+    return f;
+}
+
+// One piece of text where it is drawn: page, font and baseline origin in the text area.
+struct Placed {
+    int page = 0;
+    int line = 0; // index of its report line, for the font
+    QPointF at;
+    QString text;
+};
+
+// Where every piece goes. Lines follow one another down the text area; a line that does not
+// fit starts the next page. Knowing the pages before drawing lets each footer count them.
+QList<Placed> placeLines(const Report& report, QPaintDevice& device, qreal bottom, int* pages) {
+    const QFont base = baseFont();
+    QList<Placed> out;
+    int page = 0;
     qreal y = 0;
-    for (const ReportLine& line : report.lines) {
-        const QFont font = lineFont(base, line);
-        const QFontMetricsF fm(font, &printer);
+    for (int n = 0; n < report.lines.size(); ++n) {
+        const ReportLine& line = report.lines[n];
+        const QFontMetricsF fm(lineFont(base, line), &device);
         const qreal column = fm.averageCharWidth();
         const qreal height = fm.lineSpacing();
         if (y + height > bottom && y > 0) {
-            if (!printer.newPage()) return false;
+            ++page;
             y = 0;
         }
-        p.setFont(font);
         qreal x = 0;
         for (const ReportItem& it : line.items) {
             if (it.tab > 0) {
@@ -65,18 +81,102 @@ bool ReportPrinter::draw(const Report& report, QPagedPaintDevice& printer) {
                     // Past the column: the piece goes to that column of the next line.
                     y += height;
                     if (y + height > bottom) {
-                        if (!printer.newPage()) return false;
+                        ++page;
                         y = 0;
                     }
                 }
                 x = at;
             }
-            p.drawText(QPointF(x, y + fm.ascent()), it.text);
+            out.append({page, n, QPointF(x, y + fm.ascent()), it.text});
             x += fm.horizontalAdvance(it.text);
         }
         y += height;
     }
+    *pages = page + 1;
+    return out;
+}
+
+// The page layout in points, its margins and the printer's unprintable edges alike.
+QPageLayout inPoints(const QPagedPaintDevice& device) {
+    QPageLayout layout = device.pageLayout();
+    layout.setUnits(QPageLayout::Point);
+    return layout;
+}
+
+// The footer lives in the bottom margin, under the text area, so that it moves no line and
+// no page break. A margin too narrow for it (a printer's default margins are only its
+// unprintable edge) grows by what the footer needs; the text area keeps its top.
+void makeRoomForFooter(QPagedPaintDevice& device) {
+    const QFontMetricsF fm(footerFont(), &device);
+    const qreal lineInPoints = fm.lineSpacing() * 72.0 / device.logicalDpiY();
+    const QPageLayout layout = inPoints(device);
+    const qreal needed = layout.minimumMargins().bottom() + 1.5 * lineInPoints;
+    QMarginsF margins = layout.margins();
+    if (margins.bottom() < needed) {
+        margins.setBottom(needed);
+        device.setPageMargins(margins, QPageLayout::Point);
+    }
+}
+
+void drawFooter(QPainter& p, QPagedPaintDevice& device, const QRectF& text, const PageFooter& f) {
+    const QFont font = footerFont();
+    const QFontMetricsF fm(font, &device);
+    const QPageLayout layout = inPoints(device);
+    const qreal dotsPerPoint = device.logicalDpiY() / 72.0;
+    const qreal printable =
+        (layout.margins().bottom() - layout.minimumMargins().bottom()) * dotsPerPoint;
+    // In the middle of the printable part of the margin.
+    const qreal baseline = text.height() + (printable - fm.lineSpacing()) / 2 + fm.ascent();
+    p.setFont(font);
+    p.drawText(QPointF(0, baseline), f.date);
+    p.drawText(QPointF(text.width() - fm.horizontalAdvance(f.page), baseline), f.page);
+}
+
+} // namespace
+
+bool ReportPrinter::draw(const Report& report, QPagedPaintDevice& printer) {
+    printer.setPageOrientation(report.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    return drawAsSetUp(report, printer);
+}
+
+bool ReportPrinter::drawAsSetUp(const Report& report, QPagedPaintDevice& printer) {
+    makeRoomForFooter(printer);
+    const QRectF text = printer.pageLayout().paintRectPixels(printer.logicalDpiY());
+    int pages = 1;
+    const QList<Placed> placed = placeLines(report, printer, text.height(), &pages);
+    const QDate today = kv::Clock::today();
+    const QFont base = baseFont();
+    QPainter p;
+    if (!p.begin(&printer)) return false;
+    int page = 0;
+    int fontLine = -1;
+    drawFooter(p, printer, text, pageFooter(report.language, today, 1, pages));
+    for (const Placed& piece : placed) {
+        while (page < piece.page) {
+            if (!printer.newPage()) return false;
+            ++page;
+            fontLine = -1;
+            drawFooter(p, printer, text, pageFooter(report.language, today, page + 1, pages));
+        }
+        if (piece.line != fontLine) {
+            p.setFont(lineFont(base, report.lines[piece.line]));
+            fontLine = piece.line;
+        }
+        p.drawText(piece.at, piece.text);
+    }
     return p.end();
+}
+
+void ReportPrinter::setUpAsPdf(QPagedPaintDevice& device) {
+    device.setPageSize(QPageSize(QPageSize::A4));
+    device.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+}
+
+bool ReportPrinter::previewInTestMode(const Report& report) {
+    TestSide& t = testSide();
+    if (!kv::testMode() || t.realPrinter) return false;
+    t.previewed.append(report);
+    return true;
 }
 
 QString ReportPrinter::printOnDefault(const Report& report) {
@@ -104,8 +204,7 @@ QString ReportPrinter::saveAsPdf(const Report& report, const QString& path) {
         QPdfWriter pdf(&file);
         pdf.setTitle(QStringLiteral("Кавелта"));
         pdf.setCreator(QStringLiteral("Кавелта"));
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+        setUpAsPdf(pdf);
         if (!draw(report, pdf)) return failed;
     }
     // commit() does not notice a write that fails while it flushes: flush first.
@@ -119,9 +218,13 @@ void ReportPrinter::queueOutcome(const QString& error) {
 QList<Report> ReportPrinter::printed() {
     return testSide().printed;
 }
+QList<Report> ReportPrinter::previewed() {
+    return testSide().previewed;
+}
 void ReportPrinter::clear() {
     testSide().outcomes.clear();
     testSide().printed.clear();
+    testSide().previewed.clear();
 }
 void ReportPrinter::useRealPrinter(bool on) {
     testSide().realPrinter = on;

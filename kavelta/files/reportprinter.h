@@ -1,7 +1,9 @@
 #pragma once
-// Draws a report (report.h) on the system's default printer or into a PDF file. Each line
-// uses its own font size and weight; column n of a line starts n - 1 average character
-// widths of that font from the left margin. Pages break by themselves.
+// Draws a report (report.h) on the system's default printer, into a PDF file or into a
+// print preview. Each line uses its own font size and weight; column n of a line starts
+// n - 1 average character widths of that font from the left margin. Pages break by
+// themselves. Every page carries a footer in its bottom margin: the date of printing (from
+// kv::Clock) and "Страница N из M".
 //
 // In test mode (kv::testMode()) printing to the default printer draws nothing: the report
 // is recorded and the queued outcome is returned, unless a test asks for the real printer.
@@ -12,6 +14,8 @@
 
 class QPagedPaintDevice;
 class QPrinter;
+class QPrintPreviewDialog;
+class QWidget;
 
 namespace kavelta::files {
 
@@ -23,14 +27,29 @@ public:
     // Writes the report as a PDF file. The file is written completely beside an existing
     // one and replaces it only then. Returns the empty text on success.
     static QString saveAsPdf(const Report& report, const QString& path);
+    // Shows the report as it will print, in a modal "Предварительный просмотр" with Qt's
+    // print and page set-up buttons; works with no printer installed (then the pages are
+    // those of saveAsPdf and printing from it writes a PDF file). Returns whether the user
+    // printed from it.
+    static bool preview(const Report& report, QWidget* parent);
+    // The same window opened without waiting (it deletes itself when closed).
+    static QPrintPreviewDialog* openPreview(const Report& report, QWidget* parent);
     // Draws on a printer or PDF writer that is already set up (orientation is set here).
     static bool draw(const Report& report, QPagedPaintDevice& device);
+    // Draws keeping the device's orientation (the user's choice in a page set-up).
+    static bool drawAsSetUp(const Report& report, QPagedPaintDevice& device);
 
     // Test side.
     static void queueOutcome(const QString& error); // "" succeeds
     static QList<Report> printed();
+    static QList<Report> previewed(); // preview() in test mode only records the report
     static void clear();
     static void useRealPrinter(bool on);
+
+private:
+    static void setUpAsPdf(QPagedPaintDevice& device); // A4, 10 mm margins
+    static bool previewInTestMode(const Report& report);
+    static QPrintPreviewDialog* makePreview(const Report& report, QWidget* parent);
 };
 
 } // namespace kavelta::files

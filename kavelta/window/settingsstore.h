@@ -1,8 +1,18 @@
 #pragma once
 // The per-user settings of kavelta: named texts in the section "Registry" under the
 // application name "Кавелта", kept in an INI file in the user's config folder. Key names
-// ignore letter case. Nothing is cached: every read goes to the file, except values
-// written while writes are held back (start-up), which the file gets right after.
+// ignore letter case.
+//
+// The file is read once into memory; every SettingsStore is a handle on that one copy. A
+// read only checks (one stat) that no one else has changed the file since, and reads it
+// again if so. A write changes the copy at once and reaches the file when the event loop is
+// next idle, so no keystroke or menu command waits for the disk; flush() writes at once.
+// Pending writes are also written when the application quits and when the last handle goes
+// away (the main window's, at exit).
+//
+// A settings file that is not a regular file (a folder, a FIFO, a device) or that is far
+// larger than any this program writes is left exactly as it is: it is not read (defaults
+// apply) and never written over; the values set in this run live in memory only.
 #include <QString>
 #include <optional>
 
@@ -10,14 +20,27 @@ namespace kavelta {
 
 class SettingsStore {
 public:
+    SettingsStore();
+    ~SettingsStore();
+    SettingsStore(const SettingsStore&);
+    SettingsStore& operator=(const SettingsStore&) = default;
+
     QString ReadSetting(const QString& key, const QString& defaultValue = QString()) const;
     void WriteSetting(const QString& key, const QString& value);
+    // Where the file is (or would be): $XDG_CONFIG_HOME/Кавелта.ini. Never opens it.
     QString filePath() const;
 
-    // Writing the file waits for the disk (a safe write is synced); at start-up that would
-    // delay the window, so Load holds the writes back and flushes them once it is shown.
+    // While held, writes stay in memory and no idle write is made; releasing writes them
+    // at once. Load holds them so that start-up never waits for the disk.
     static void holdWrites(bool hold);
+    // Writes every pending value now (the application's end, tests).
     static void flush();
+    // Whether values wait for the file.
+    static bool hasPendingWrites();
+
+    // Files larger than this are not ours: the program writes a few hundred bytes, and
+    // reading 64 KiB of INI already takes about 10 ms of the start-up.
+    static constexpr qint64 kMaxFileBytes = 64 * 1024;
 };
 
 // The number a stored text stands for, when the whole text is a number ("1", " 0 ",

@@ -198,6 +198,30 @@ private slots:
         QCOMPARE(all.mid(2, 3), (QStringList{"14b|30:Иванов", "14b|30:Иван", "10b"}));
     }
 
+    void pageFooter_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Russian") << int(ReportLanguage::Russian) << 2 << 3
+                                 << QStringLiteral("Страница 2 из 3");
+        QTest::newRow("Ukrainian")
+            << int(ReportLanguage::Ukrainian) << 1 << 1 << QStringLiteral("Сторінка 1 з 1");
+        QTest::newRow("two-digit numbers")
+            << int(ReportLanguage::Russian) << 10 << 12 << QStringLiteral("Страница 10 из 12");
+    }
+    void pageFooter() {
+        QFETCH(int, language);
+        QFETCH(int, page);
+        QFETCH(int, pages);
+        QFETCH(QString, text);
+        const auto lang = ReportLanguage(language);
+        QCOMPARE(kavelta::files::pageFooter(lang, QDate(2026, 3, 7), page, pages),
+                 (PageFooter{QStringLiteral("07.03.2026"), text}));
+        // The report carries its language to the footers.
+        QCOMPARE(buildReport(twoRows(lang)).language, lang);
+    }
+
     void plainText_padsToColumns() {
         const ReportLine l{10, false, {{8, "01.02.1990"}, {30, "01.02.1995"}, {0, "!"}}};
         QCOMPARE(plainText(l), QString(7, u' ') + "01.02.1990" + QString(12, u' ') + "01.02.1995!");

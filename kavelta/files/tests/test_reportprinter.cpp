@@ -1,3 +1,4 @@
+#include "common/seams.h"
 #include "common/testing/kvtest.h"
 #include "kavelta/files/reportprinter.h"
 
@@ -5,6 +6,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QPointer>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -62,6 +66,50 @@ double wordLeft(const QString& pdf, const QString& word) {
     return m.hasMatch() ? m.captured(1).toDouble() : -1;
 }
 
+// A note long enough to fill about three landscape pages.
+ReportInput longReport(ReportLanguage language) {
+    ReportInput in = sample(true);
+    in.language = language;
+    QString note;
+    for (int i = 0; i < 400; ++i)
+        note += QStringLiteral("часть%1 ").arg(i, 3, 10, QChar(u'0'));
+    in.rows[0].note = note;
+    return in;
+}
+
+struct Word {
+    double yMin = 0;
+    double yMax = 0;
+    QString text;
+};
+
+// The words of one page with their heights on it, and the page's height, from pdftotext.
+QList<Word> pageWords(const QString& pdf, int page, double* pageHeight) {
+    const QString n = QString::number(page);
+    const QString html =
+        run(tool("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), n,
+                                QStringLiteral("-l"), n, pdf, QStringLiteral("-")});
+    *pageHeight = QRegularExpression(QStringLiteral("<page width=\"[\\d.]+\" height=\"([\\d.]+)\""))
+                      .match(html)
+                      .captured(1)
+                      .toDouble();
+    QList<Word> words;
+    const QRegularExpression re(
+        QStringLiteral("<word xMin=\"[\\d.]+\" yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" "
+                       "yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    for (auto it = re.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        words.append({m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3)});
+    }
+    return words;
+}
+
+QString pageText(const QString& pdf, int page) {
+    const QString n = QString::number(page);
+    return run(tool("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), n,
+                                   QStringLiteral("-l"), n, pdf, QStringLiteral("-")});
+}
+
 } // namespace
 
 class TestReportPrinter : public QObject {
@@ -70,6 +118,99 @@ private slots:
     void init() {
         if (tool("pdftotext").isEmpty() || tool("pdfinfo").isEmpty())
             QSKIP("poppler-utils (pdftotext, pdfinfo) is not installed");
+        kv::Clock::setFixed(QDateTime(QDate(2026, 12, 13), QTime(9, 0)));
+        ReportPrinter::clear();
+    }
+
+    void footer_onEveryPage_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<bool>("longNote");
+        QTest::addColumn<QString>("pageOf");
+        const QString ru = QStringLiteral("Страница %1 из %2");
+        const QString uk = QStringLiteral("Сторінка %1 з %2");
+        QTest::newRow("Russian, one page") << int(ReportLanguage::Russian) << false << ru;
+        QTest::newRow("Ukrainian, one page") << int(ReportLanguage::Ukrainian) << false << uk;
+        QTest::newRow("Russian, several pages") << int(ReportLanguage::Russian) << true << ru;
+        QTest::newRow("Ukrainian, several pages") << int(ReportLanguage::Ukrainian) << true << uk;
+    }
+    // Each page ends with the date of printing and its number of all, down in the bottom
+    // margin: the text area above keeps every line where it was.
+    void footer_onEveryPage() {
+        QFETCH(int, language);
+        QFETCH(bool, longNote);
+        QFETCH(QString, pageOf);
+        ReportInput in = longNote ? longReport(ReportLanguage(language)) : sample(true);
+        in.language = ReportLanguage(language);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+        QCOMPARE(ReportPrinter::saveAsPdf(buildReport(in), pdf), QString());
+        int pages = 0;
+        pageSize(pdf, &pages);
+        QVERIFY(longNote ? pages > 1 : pages == 1);
+        const double marginPt = 10 / 25.4 * 72; // saveAsPdf's bottom margin
+        for (int page = 1; page <= pages; ++page) {
+            const QString text = pageText(pdf, page);
+            QVERIFY2(text.contains(pageOf.arg(page).arg(pages)), qPrintable(text.right(200)));
+            QVERIFY(text.contains(QStringLiteral("13.12.2026")));
+            QCOMPARE(text.count(pageOf.split(u' ').first()), 1);
+
+            double height = 0;
+            const QList<Word> words = pageWords(pdf, page, &height);
+            const double textBottom = height - marginPt;
+            double lowestBody = 0;
+            int inMargin = 0;
+            for (const Word& w : words) {
+                if (w.yMin >= textBottom) {
+                    ++inMargin;
+                    QVERIFY2(w.yMax <= height, qPrintable(w.text));
+                } else {
+                    QVERIFY2(w.yMax <= textBottom + 1, qPrintable(w.text));
+                    lowestBody = qMax(lowestBody, w.yMax);
+                }
+            }
+            QCOMPARE(inMargin, 5); // date, word, number, of, number
+            // A full page still fills its text area to within one 10-point line (11.5 pt) of
+            // its bottom: the footer took none of it.
+            if (page < pages)
+                QVERIFY2(lowestBody > textBottom - 12, qPrintable(QString::number(lowestBody)));
+        }
+    }
+
+    // The preview opens with no printer installed and shows the pages the PDF has.
+    void preview_opensWithoutPrinter_data() {
+        QTest::addColumn<bool>("longNote");
+        QTest::newRow("one page") << false;
+        QTest::newRow("several pages") << true;
+    }
+    void preview_opensWithoutPrinter() {
+        QFETCH(bool, longNote);
+        const Report report =
+            buildReport(longNote ? longReport(ReportLanguage::Russian) : sample(true));
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+        QCOMPARE(ReportPrinter::saveAsPdf(report, pdf), QString());
+        int pages = 0;
+        pageSize(pdf, &pages);
+
+        QPointer<QPrintPreviewDialog> dialog = ReportPrinter::openPreview(report, nullptr);
+        QVERIFY(dialog);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Предварительный просмотр"));
+        auto* view = dialog->findChild<QPrintPreviewWidget*>();
+        QVERIFY(view);
+        QTRY_VERIFY(view->pageCount() > 0);
+        QCOMPARE(view->orientation(), QPageLayout::Landscape);
+        if (QPrinterInfo::availablePrinterNames().isEmpty()) QCOMPARE(view->pageCount(), pages);
+        dialog->close();
+        QTRY_VERIFY(!dialog);
+    }
+
+    // What the window calls: under test it only records the report, so no dialog waits.
+    void preview_inTestMode_recordsTheReport() {
+        const Report report = buildReport(sample(false));
+        QVERIFY(!ReportPrinter::preview(report, nullptr));
+        QCOMPARE(ReportPrinter::previewed().size(), 1);
+        QCOMPARE(ReportPrinter::previewed().first().lines, report.lines);
     }
 
     void periodsReport_readsBackFromPdf() {
@@ -173,18 +314,24 @@ private slots:
              QStringLiteral("40"), QStringLiteral("-singlefile"), pdf, png});
         const QImage page(png + QStringLiteral(".png"));
         QVERIFY(!page.isNull());
+        // The footer sits in the bottom margin, within 8 mm of the sheet's edge: the ink of
+        // the text area leaves that band out.
+        const int edge = 8 * 40 / 25;
+        const bool turned = page.height() > page.width();
         QRect ink;
         int dark = 0;
         for (int y = 0; y < page.height(); ++y)
             for (int x = 0; x < page.width(); ++x)
                 if (qGray(page.pixel(x, y)) < 128) {
                     ++dark;
-                    ink |= QRect(x, y, 1, 1);
+                    const int across = turned ? x : y;
+                    const int side = turned ? page.width() : page.height();
+                    if (across > edge && across < side - edge) ink |= QRect(x, y, 1, 1);
                 }
         QVERIFY2(dark > page.width() * page.height() / 500, "the page carries the report");
         // Landscape: the wide rule runs along the long side of the sheet (a portrait sheet
         // carries the report turned).
-        const bool tall = page.height() > page.width();
+        const bool tall = turned;
         const int along = tall ? ink.height() : ink.width();
         QVERIFY2(along > qMax(page.width(), page.height()) * 7 / 10,
                  qPrintable(QString::number(along)));
