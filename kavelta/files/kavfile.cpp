@@ -81,8 +81,9 @@ void readByPosition(const QString& line, qsizetype noteMarker, RawRow& r) {
     if (both || calendar.endsWith(u"!E")) r.end.clear();
 }
 
-// The reading the earlier program does, the short form and the empty rows included, with
-// every line flagged whose positions cannot give what was saved.
+// The reading by positions (the earlier program's, with the marks of empty slots), the
+// short form and the empty rows included; a line is flagged where the positions cannot
+// give what was saved.
 RawRow readByPositions(const QString& line) {
     RawRow r;
     const qsizetype len = line.size();
@@ -180,8 +181,8 @@ RawRow readRecord(const QString& line) {
     return r;
 }
 
-// Whether the earlier program reads the record back as the row's dates, coefficient and
-// note. Such a line is never flagged, so this program reads it the same way.
+// Whether the positions give back the row's dates, coefficient and note, as they do for the
+// earlier program. Such a line is not flagged, so its separators never come into it.
 bool readsBack(const QString& line, const RowRecord& row) {
     const RawRow r = readByPositions(line);
     if (r.unreadable) return false;
