@@ -2,6 +2,8 @@
 
 #include "cp1251.h"
 
+#include <optional>
+
 namespace kavelta::files {
 
 namespace {
@@ -79,7 +81,10 @@ void readByPosition(const QString& line, qsizetype noteMarker, RawRow& r) {
     if (both || calendar.endsWith(u"!E")) r.end.clear();
 }
 
-RawRow readRecord(const QString& line) {
+// The reading by positions (the earlier program's, with the marks of empty slots), the
+// short form and the empty rows included; a line is flagged where the positions cannot
+// give what was saved.
+RawRow readByPositions(const QString& line) {
     RawRow r;
     const qsizetype len = line.size();
     r.start = mid1(line, 2, 10);
@@ -124,9 +129,63 @@ RawRow readRecord(const QString& line) {
     return r;
 }
 
-// Whether the record read back gives the row's dates, coefficient and note.
+// A date slot of a record read by its separators: empty, or ten characters none of which
+// is the ";" that ends it.
+std::optional<qsizetype> dateEnd(QStringView body, qsizetype from, QStringView separator) {
+    if (body.mid(from, separator.size()) == separator) return from;
+    const QStringView date = body.mid(from, kDateChars);
+    if (date.size() != kDateChars || date.contains(u';')) return std::nullopt;
+    if (body.mid(from + kDateChars, separator.size()) != separator) return std::nullopt;
+    return from + kDateChars;
+}
+
+// The record by its separators, for a row with an empty date slot and the other one empty
+// or ten characters long: the layout the positions misread (earlier files hold such rows
+// for open periods and for notes on rows without dates). Each date is empty or ten
+// characters without a ";", so the first ";" ends the start date and ";*" follows the end
+// date; the other fields are found as in readByPosition().
+std::optional<RawRow> readByFields(const QString& line) {
+    if (line.size() < 2 || !line.startsWith(u'"') || !line.endsWith(u'"')) return std::nullopt;
+    const QStringView body = QStringView(line).mid(1, line.size() - 2);
+    const auto startEnd = dateEnd(body, 0, u";");
+    if (!startEnd) return std::nullopt;
+    const auto endEnd = dateEnd(body, *startEnd + 1, u";*");
+    if (!endEnd) return std::nullopt;
+    const qsizetype startChars = *startEnd;
+    const qsizetype endChars = *endEnd - *startEnd - 1;
+    // Both dates full: the positions read the record.
+    if (startChars != 0 && endChars != 0) return std::nullopt;
+    const qsizetype coefficientFrom = *endEnd + 2;
+    // (A search back from before the coefficient would start from the end instead.)
+    const qsizetype noteMarker = body.indexOf(u";-*-*", coefficientFrom);
+    if (noteMarker - 7 < coefficientFrom) return std::nullopt;
+    const qsizetype calendarMarker = body.lastIndexOf(u";***", noteMarker - 4);
+    if (calendarMarker - 3 < coefficientFrom) return std::nullopt;
+    const qsizetype preferentialMarker = body.lastIndexOf(u";**", calendarMarker - 3);
+    if (preferentialMarker < coefficientFrom) return std::nullopt;
+    RawRow r;
+    r.form = LoadedRow::Form::Long;
+    r.start = body.left(startChars).toString();
+    r.end = body.mid(*startEnd + 1, endChars).toString();
+    r.coefficient = body.mid(coefficientFrom, preferentialMarker - coefficientFrom).toString();
+    r.note = body.mid(noteMarker + 5).toString();
+    return r;
+}
+
+// A line read right by its positions reads as it always did; only where they cannot give
+// what was saved are the fields taken by their separators.
+RawRow readRecord(const QString& line) {
+    RawRow r = readByPositions(line);
+    if (!r.unreadable) return r;
+    if (std::optional<RawRow> byFields = readByFields(line)) return std::move(*byFields);
+    return r;
+}
+
+// Whether the positions give back the row's dates, coefficient and note, as they do for the
+// earlier program. Such a line is not flagged, so its separators never come into it.
 bool readsBack(const QString& line, const RowRecord& row) {
-    const RawRow r = readRecord(line);
+    const RawRow r = readByPositions(line);
+    if (r.unreadable) return false;
     const bool blank = r.form == LoadedRow::Form::Blank;
     return (blank ? row.start.isEmpty() : r.start == row.start) &&
            (blank ? row.end.isEmpty() : r.end == row.end) &&

@@ -9,10 +9,15 @@
 //
 // Rows with an empty date. Read by position, a record whose dates are not both ten
 // characters long puts separators into the date fields (or, shorter than 37 characters,
-// loses its dates altogether), so an open period or a note on a row without dates did not
-// come back. Such rows keep the earlier record whenever it reads back as it was; otherwise
-// each empty date slot holds a stand-in of ten characters and the calendar-length field
-// ends with "!" and the empty slots ("S" start, "E" end, "SE" both):
+// loses its dates altogether). The earlier program, and this one before the mark below,
+// write open periods and notes on rows without dates in that plain form, e.g.
+//   "01.02.1995;;*1;**;***;-*-*Завод"   ";;*;**;***;-*-*Служба в армии по призыву"
+// so a line the positions misread is read by its separators instead, when its dates are
+// each empty or ten characters without a ";" and one of them is empty. Every line the
+// positions read right reads as it always did.
+// Such rows are written as the plain record whenever the earlier program reads it back as
+// it was; otherwise each empty date slot holds a stand-in of ten characters and the
+// calendar-length field ends with "!" and the empty slots ("S" start, "E" end, "SE" both):
 //   "01.02.1995;01.02.1995;*;**;***!E;-*-*Завод"
 // Why there: the earlier program never reads the length fields (it works them out anew)
 // and writes them only as numbers and "-", so the mark never occurs in its files and is
@@ -20,7 +25,6 @@
 // own records. Why these stand-ins: that program counts whatever dates it finds; the
 // row's other date gives it a period of no length, and "00.00.0000" in both slots of a row
 // without dates counts nothing either. Blanks would make it fill in dates of its own.
-// Files written by the earlier program are read exactly as before.
 //
 // What no record can hold (a date not ten characters long, "~~" in a note, a line break in
 // a date) is named by findUnsavable() before saving instead of changing on the way.
@@ -112,15 +116,17 @@ QString nameFromLine(const QString& line);
 // What a row line puts back into the grid.
 struct LoadedRow {
     // Blank: fewer than 37 characters, the row's texts are emptied. Short: the short form
-    // of exactly 37 characters, which has no note marker. Long: every other record.
+    // of exactly 37 characters, which has no note marker. Long: every other record, and a
+    // record read by its separators.
     enum class Form { Blank, Short, Long };
     Form form = Form::Blank;
     // The line is not a record as this program or the earlier one writes it (markers
-    // missing or out of place, dates not ten characters long, an unknown short line): what
-    // the positions give is not what was saved. An empty line (a short file) is no error.
+    // missing or out of place, a date neither empty nor ten characters long, an unknown
+    // short line): neither its positions nor its separators give what was saved. An empty
+    // line (a short file) is no error.
     bool unreadable = false;
-    QString start;       // characters 2-11; empty for a slot marked empty
-    QString end;         // characters 13-22; empty for a slot marked empty
+    QString start;       // characters 2-11; empty for a slot marked or written empty
+    QString end;         // characters 13-22; empty for a slot marked or written empty
     QString coefficient; // Short: character 25; Long: between ";*" and the ";**" before
                          // the lengths
     QString note;        // between ";-*-*" and the last character, "~~" as CR LF

@@ -120,9 +120,9 @@ private slots:
             << "01.02.1995"
             << ""
             << "";
-        QTest::newRow("37-character empty row with a note keeps the note")
-            << QStringLiteral("\";;*;**;***;-*-*Завод Серп и Молот 1\"") << longForm << ";;*;**;***"
-            << "-*-*Завод "
+        QTest::newRow("37-character empty row with a note: no dates, the note")
+            << QStringLiteral("\";;*;**;***;-*-*Завод Серп и Молот 1\"") << longForm << ""
+            << ""
             << ""
             << "Завод Серп и Молот 1";
         QTest::newRow("short empty row with a note keeps the note")

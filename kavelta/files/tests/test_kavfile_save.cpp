@@ -231,14 +231,16 @@ private slots:
         QTest::newRow("missing line") << QString() << false;
         QTest::newRow("marked open period")
             << QStringLiteral("\"01.02.1995;01.02.1995;*;**;***!E;-*-*\"") << false;
-        QTest::newRow("earlier open period: start dropped")
-            << QStringLiteral("\"01.02.1995;;*;**;***;-*-*\"") << true;
-        QTest::newRow("earlier open period with a note: markers as end date")
-            << QStringLiteral("\"01.02.1995;;*;**;***;-*-*Служба в армии\"") << true;
-        QTest::newRow("earlier row without dates, long note: markers as dates")
-            << QStringLiteral("\";;*;**;***;-*-*Служба в армии по призыву\"") << true;
-        QTest::newRow("earlier row without dates, coefficient dropped")
-            << QStringLiteral("\";;*1.5;**;***;-*-*\"") << true;
+        QTest::newRow("earlier open period, read by its separators")
+            << QStringLiteral("\"01.02.1995;;*;**;***;-*-*\"") << false;
+        QTest::newRow("earlier open period with a note, read by its separators")
+            << QStringLiteral("\"01.02.1995;;*;**;***;-*-*Служба в армии\"") << false;
+        QTest::newRow("earlier row without dates, long note, read by its separators")
+            << QStringLiteral("\";;*;**;***;-*-*Служба в армии по призыву\"") << false;
+        QTest::newRow("earlier row without dates, coefficient, read by its separators")
+            << QStringLiteral("\";;*1.5;**;***;-*-*\"") << false;
+        QTest::newRow("half-typed date in an open period")
+            << QStringLiteral("\"1.1.90;;*;**;***;-*-*Служба в армии по призыву\"") << true;
         QTest::newRow("shifted dates of 1.1.90")
             << QStringLiteral("\"1.1.90;31.12.1995;*1;**06-00-00;***06-00-00;-*-*\"") << true;
         QTest::newRow("37 characters of something else")
