@@ -77,7 +77,7 @@ protected:
         const QKeySequence pressed(key->keyCombination());
         const auto actions = m_window->findChildren<QAction*>();
         for (QAction* a : actions) {
-            if (a->isEnabled() && a->shortcut() == pressed) {
+            if (a->isEnabled() && a->shortcuts().contains(pressed)) {
                 // Not accepting the override lets the shortcut run instead of the key.
                 event->ignore();
                 return true;

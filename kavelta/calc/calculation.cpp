@@ -2,6 +2,8 @@
 
 #include "evaluation.h"
 
+#include <QSignalBlocker>
+
 namespace kavelta {
 
 namespace {
@@ -10,14 +12,6 @@ const QString kHalf = QStringLiteral("0.5");
 
 size_t index(Field f) {
     return size_t(f);
-}
-
-// The column's lengths added part by part and carried.
-template <typename Rows> Span columnTotal(const Rows& rows, Field column) {
-    SpanSum sum;
-    for (const auto& row : rows)
-        sum.add(row.texts[index(column)]);
-    return sum.carried();
 }
 
 } // namespace
@@ -32,6 +26,7 @@ void Calculation::setText(int row, Field field, const QString& text) {
     QString& stored = m_rows[size_t(row)].texts[index(field)];
     if (stored == text) return;
     stored = text;
+    if (field == Field::Coefficient) m_autoCoefficient[size_t(row)] = false;
     emit fieldChanged(row, field);
 }
 
@@ -77,6 +72,15 @@ std::array<RowTexts, kRows> Calculation::rows() const {
     return all;
 }
 
+void Calculation::markSaved() {
+    m_saved = rows();
+    m_savedName = m_name;
+}
+
+bool Calculation::isModified() const {
+    return m_name != m_savedName || rows() != m_saved;
+}
+
 bool Calculation::rowHoldsData(int i) const {
     return !text(i, Field::Start).isEmpty() || !text(i, Field::End).isEmpty() ||
            !text(i, Field::Coefficient).isEmpty() || !note(i).isEmpty();
@@ -99,7 +103,10 @@ void Calculation::evaluateRow(int i) {
         return;
     }
     // An untouched coefficient counts 1; setting it evaluates the row once through first.
-    if (text(i, Field::Coefficient).isEmpty()) setText(i, Field::Coefficient, QStringLiteral("1"));
+    if (text(i, Field::Coefficient).isEmpty()) {
+        setText(i, Field::Coefficient, QStringLiteral("1"));
+        m_autoCoefficient[size_t(i)] = text(i, Field::Coefficient) == u"1";
+    }
     const Decimal k = Decimal::read(text(i, Field::Coefficient));
     evaluateCalendar(i);
     const PreferentialResult p = PreferentialSpan(start, end, k, m_dismissalDayCounts);
@@ -120,10 +127,14 @@ void Calculation::evaluateCalendar(int i) {
 void Calculation::preferentialTotals(int i) {
     if (studyRow(i)) setText(i, Field::Calendar, text(i, Field::Preferential));
     if (m_mode == EntryMode::Periods) emit totalsShown(false);
-    m_preferential = columnTotal(m_rows, Field::Preferential);
+    m_preferential = columnTotal(Field::Preferential);
     setTotalText(Total::Preferential, TotalSpanText(m_preferential, m_language));
-    if (studyRow(i)) setTotalText(Total::Calendar, totalText(Total::Preferential));
-    netTotals();
+    // The study row's calendar length changed with it: the calendar total is always the sum
+    // of the calendar column as it now stands.
+    if (studyRow(i))
+        calendarTotals();
+    else
+        netTotals();
 }
 
 void Calculation::calendarTotals() {
@@ -132,7 +143,7 @@ void Calculation::calendarTotals() {
     for (int r = 0; r < kRows; ++r)
         if (studyRow(r)) setText(r, Field::Calendar, text(r, Field::Preferential));
     if (m_mode == EntryMode::Periods) emit totalsShown(true);
-    m_calendar = columnTotal(m_rows, Field::Calendar);
+    m_calendar = columnTotal(Field::Calendar);
     setTotalText(Total::Calendar, TotalSpanText(m_calendar, m_language));
     netTotals();
 }
@@ -141,6 +152,26 @@ void Calculation::netTotals() {
     // Exact over any range of years: a long calendar total gives a current net, never a
     // stale one.
     setTotalText(Total::Net, NetSpanText(netSpan(m_calendar, m_preferential), m_language));
+}
+
+Span Calculation::columnTotal(Field column) const {
+    // Typed intervals are read as a clerk writes them; lengths the program wrote keep their
+    // reading.
+    const bool typed = column == Field::Preferential && m_mode == EntryMode::Intervals;
+    SpanSum sum;
+    for (const Row& row : m_rows) {
+        if (typed)
+            sum.addInterval(row.texts[index(column)]);
+        else
+            sum.add(row.texts[index(column)]);
+    }
+    return sum.carried();
+}
+
+void Calculation::showTotalsInLanguage() {
+    setTotalText(Total::Calendar, TotalSpanText(m_calendar, m_language));
+    setTotalText(Total::Preferential, TotalSpanText(m_preferential, m_language));
+    netTotals();
 }
 
 void Calculation::recalculateAll() {
@@ -171,31 +202,57 @@ void Calculation::coefficientEdited(int i) {
     }
 }
 
-void Calculation::copyRow(int to, int from) {
-    for (Field f : {Field::Start, Field::End, Field::Coefficient})
-        setText(to, f, text(from, f));
-    setNote(to, note(from));
+QList<Field> Calculation::movingFields() const {
+    if (m_mode == EntryMode::Intervals)
+        return {Field::Start, Field::End, Field::Coefficient, Field::Preferential};
+    return {Field::Start, Field::End, Field::Coefficient};
 }
 
-void Calculation::emptyRow(int i) {
-    for (Field f : {Field::Start, Field::End, Field::Coefficient})
-        setText(i, f, QString());
-    setNote(i, QString());
+template <typename Move> void Calculation::moveRows(int from, Move move) {
+    {
+        const QSignalBlocker quiet(this);
+        move();
+    }
+    emit rowsMoved(from);
+    if (m_mode == EntryMode::Intervals) {
+        preferentialTotals(from);
+        return;
+    }
+    for (int i = from; i < kRows; ++i)
+        evaluateRow(i);
 }
 
 bool Calculation::insertRow(int at) {
     constexpr int last = kRows - 1;
     if (rowHoldsData(last)) return false;
-    for (int i = last; i > at; --i)
-        copyRow(i, i - 1);
-    emptyRow(at);
+    const QList<Field> moving = movingFields();
+    moveRows(at, [&] {
+        for (int i = last; i > at; --i) {
+            for (Field f : moving)
+                setText(i, f, text(i - 1, f));
+            setNote(i, note(i - 1));
+            m_autoCoefficient[size_t(i)] = m_autoCoefficient[size_t(i - 1)];
+        }
+        for (Field f : moving)
+            setText(at, f, QString());
+        setNote(at, QString());
+    });
     return true;
 }
 
 void Calculation::deleteRow(int at) {
-    for (int i = at; i + 1 < kRows; ++i)
-        copyRow(i, i + 1);
-    emptyRow(kRows - 1);
+    const QList<Field> moving = movingFields();
+    moveRows(at, [&] {
+        for (int i = at; i + 1 < kRows; ++i) {
+            for (Field f : moving)
+                setText(i, f, text(i + 1, f));
+            setNote(i, note(i + 1));
+            m_autoCoefficient[size_t(i)] = m_autoCoefficient[size_t(i + 1)];
+        }
+        for (Field f : moving)
+            setText(kRows - 1, f, QString());
+        setNote(kRows - 1, QString());
+    });
 }
 
 void Calculation::clear() {

@@ -13,6 +13,7 @@
 #include "language.h"
 #include "rowtexts.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <array>
@@ -49,6 +50,14 @@ public:
 
     RowTexts row(int i) const;
     std::array<RowTexts, kRows> rows() const;
+    // The coefficient is the "1" an evaluation wrote into an untouched row, not typed.
+    bool coefficientWrittenByEvaluation(int i) const { return m_autoCoefficient[size_t(i)]; }
+
+    // What the clerk would lose: the name and every row as a file keeps them. `markSaved`
+    // remembers them (after a new calculation, a load or a save); `isModified` says whether
+    // they differ from that now, so taking a change back counts as no change.
+    void markSaved();
+    bool isModified() const;
     // Dates, coefficient or note typed: a row the grid must not lose unasked.
     bool rowHoldsData(int i) const;
 
@@ -78,6 +87,8 @@ public:
     void netTotals();
     // Every row evaluated again, in order.
     void recalculateAll();
+    // The three totals written again in the current language, from the totals last carried.
+    void showTotalsInLanguage();
 
     // What follows a change of a typed text, after the window has moved the focus.
     // A blank in a start date repeats the end date of the row above.
@@ -86,7 +97,8 @@ public:
     void coefficientEdited(int i);
 
     // Row `at` and the rows below move down one; false (nothing changed) when the last row
-    // holds data that would be pushed out of the grid.
+    // holds data that would be pushed out of the grid. The rows move whole and are evaluated
+    // once they stand in their new places, so a valid record never reads as half-moved.
     bool insertRow(int at);
     // Row `at` goes, the rows below move up one, the last row is left empty.
     void deleteRow(int at);
@@ -105,6 +117,9 @@ signals:
     void totalsShown(bool withNet);
     // A period whose end lies before its start was evaluated; the evaluation goes on.
     void reversedPeriod();
+    // Rows `from` to the last were rewritten at once (insert, delete): every text and note of
+    // them is new, without the change handling of the single fields.
+    void rowsMoved(int from);
 
 private:
     struct Row {
@@ -112,10 +127,16 @@ private:
         QString note;
     };
     bool studyRow(int i) const;
-    void copyRow(int to, int from);
-    void emptyRow(int i);
+    // The fields that move with a row: the typed ones (and the typed intervals in the
+    // intervals mode, where they are the data).
+    QList<Field> movingFields() const;
+    template <typename Move> void moveRows(int from, Move move);
+    Span columnTotal(Field column) const;
 
     std::array<Row, kRows> m_rows;
+    std::array<bool, kRows> m_autoCoefficient{};
+    std::array<RowTexts, kRows> m_saved;
+    QString m_savedName;
     QString m_name;
     std::array<QString, 3> m_totals;
     Span m_calendar, m_preferential;

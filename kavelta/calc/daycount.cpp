@@ -2,6 +2,8 @@
 
 #include "workinglog.h"
 
+#include <QList>
+
 namespace kavelta {
 
 namespace {
@@ -151,6 +153,29 @@ Span ReadRowSpan(QStringView text) {
         return {Decimal::read(text.first(sep)), readPart(part(text, sep + 1, 2)),
                 readPart(part(text, sep + 4, 2))};
     return {readPart(part(text, 0, 2)), readPart(part(text, 3, 2)), readPart(part(text, 6, 2))};
+}
+
+Span ReadIntervalText(QStringView text) {
+    const auto digit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    const bool gridForm = text.size() == 8 && !digit(text[2]) && !digit(text[5]);
+    if (gridForm || text.startsWith(u'-')) return ReadRowSpan(text);
+    QList<QStringView> numbers;
+    for (qsizetype i = 0; i < text.size();) {
+        if (!digit(text[i])) {
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < text.size() && digit(text[end]))
+            ++end;
+        numbers.append(text.sliced(i, end - i));
+        i = end;
+    }
+    if (numbers.isEmpty() || numbers.size() > 3) return ReadRowSpan(text);
+    const auto number = [&numbers](qsizetype k) {
+        return k < numbers.size() ? Decimal::read(numbers[k]) : Decimal();
+    };
+    return {number(0), number(1), number(2)};
 }
 
 QString TotalSpanText(const Span& span, Language language) {

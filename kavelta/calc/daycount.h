@@ -67,6 +67,12 @@ QString RowSpanText(const Span& span);
 // count at their full value.
 Span ReadRowSpan(QStringView text);
 
+// Reads an interval typed by the clerk (the intervals mode): the three numbers between any
+// separators that are not digits, so "5-3-12", "5.3.12" and "5 3 12" are all 5 years,
+// 3 months and 12 days. Texts in the grid's own two-digit form, signed texts and texts of
+// more than three numbers read as ReadRowSpan reads them.
+Span ReadIntervalText(QStringView text);
+
 QString TotalSpanText(const Span& span, Language language);
 QString NetSpanText(const Span& span, Language language);
 

@@ -248,6 +248,14 @@ void SpanSum::add(QStringView rowText) {
     m_other.days += s.days;
 }
 
+void SpanSum::addInterval(QStringView typed) {
+    if (typed.isEmpty()) return;
+    const Span s = ReadIntervalText(typed);
+    m_other.years += s.years;
+    m_other.months += s.months;
+    m_other.days += s.days;
+}
+
 Span SpanSum::sum() const {
     return {m_other.years + Decimal(m_years, 0), m_other.months + Decimal(m_months, 0),
             m_other.days + Decimal(m_days, 0)};

@@ -36,6 +36,8 @@ Span studyCap(const Span& preferential, const Decimal& k, bool capOn, WorkingLog
 class SpanSum {
 public:
     void add(QStringView rowText);
+    // A length typed in the intervals mode (ReadIntervalText).
+    void addInterval(QStringView typed);
     Span sum() const;
     Span carried() const { return NormalizeSpan(sum()); }
 

@@ -325,8 +325,8 @@ LoadedRow parseRowLine(const QString& line) {
 }
 
 QString withKavExtension(const QString& path) {
-    const qsizetype slash = qMax(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
-    if (path.mid(slash + 1).contains(u'.')) return path;
+    // Names with initials ("Иванов П.С.") are the rule: a dot is no extension.
+    if (path.endsWith(QStringLiteral(".kav"), Qt::CaseInsensitive)) return path;
     return path + QStringLiteral(".kav");
 }
 

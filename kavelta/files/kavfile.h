@@ -133,7 +133,7 @@ struct LoadedRow {
 };
 LoadedRow parseRowLine(const QString& line);
 
-// Appends ".kav" when the file's own name (not its folders) has no ".".
+// Appends ".kav" unless the name already ends in ".kav" (in any case).
 QString withKavExtension(const QString& path);
 
 } // namespace kavelta::files

@@ -52,6 +52,15 @@ const Caption kCaptions[] = {
     {"Text4(i).ToolTip", u"Льготный", u"Пільговий"},
 };
 
+// Items this program adds to the classic window. Their Ukrainian is written with the
+// Ukrainian letters, as none of them has a historic spelling to keep.
+const Caption kAddedCaptions[] = {
+    {"PrintPreview", u"Предварительный просмотр", u"Попередній перегляд"},
+    {"ExportPdf", u"Сохранить отчет в PDF", u"Зберегти звіт у PDF"},
+    {"CopyCalc", u"Копировать расчет", u"Копіювати розрахунок"},
+    {"CheckRecord", u"Проверить записи", u"Перевірити записи"},
+};
+
 } // namespace
 
 QString Caption::text(Language language) const {
@@ -60,6 +69,10 @@ QString Caption::text(Language language) const {
 
 std::span<const Caption> captions() {
     return kCaptions;
+}
+
+std::span<const Caption> addedCaptions() {
+    return kAddedCaptions;
 }
 
 const Caption* findCaption(QStringView element) {

@@ -33,6 +33,10 @@ struct Caption {
 // Every translatable caption of the main window, in the order they are applied.
 std::span<const Caption> captions();
 
+// The captions of the items added to the classic window (preview, PDF, copy, the record
+// check), applied after the classic ones.
+std::span<const Caption> addedCaptions();
+
 // The row of one element ("Label3", "Label5(i)"), or nullptr.
 const Caption* findCaption(QStringView element);
 

@@ -268,6 +268,11 @@ void ServiceFrm::setLabelText(QLabel* label, const QString& text) {
 }
 
 void ServiceFrm::closeEvent(QCloseEvent* event) {
+    // Every way out (the close box, Alt+F4, «Выход») asks first when work would be lost.
+    if (!m_unloaded && !settleUnsavedWork()) {
+        event->ignore();
+        return;
+    }
     storePosition();
     event->accept();
 }

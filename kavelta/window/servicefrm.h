@@ -13,8 +13,11 @@
 //   servicefrm_menu.cpp     the menu
 //   servicefrm_load.cpp     restoring and storing the settings, exit, enterprise type, options
 //   servicefrm_entry.cpp    typing in the grid, the totals boxes, the entry modes
+//   servicefrm_today.cpp    the period message, the date button, the full recalculation
 //   servicefrm_rows.cpp     insert and delete rows, notes
-//   servicefrm_files.cpp    new, save, load, print
+//   servicefrm_files.cpp    new, load, the question before unsaved work is lost
+//   servicefrm_save.cpp     saving a calculation
+//   servicefrm_print.cpp    the report printed, previewed or saved as PDF; copying
 //   servicefrm_lang.cpp     interface language, help and About
 #include "settingsstore.h"
 
@@ -28,6 +31,10 @@ class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
+
+namespace kavelta::files {
+struct Report;
+}
 
 namespace kv {
 class ClickLabel;
@@ -52,7 +59,8 @@ public:
                 *periods = nullptr, *intervals = nullptr, *russian = nullptr, *ukrainian = nullptr,
                 *today = nullptr, *insertRow = nullptr, *deleteRow = nullptr, *print = nullptr,
                 *help = nullptr, *hotKeys = nullptr, *helpOnline = nullptr, *about = nullptr,
-                *exit = nullptr;
+                *exit = nullptr, *preview = nullptr, *exportPdf = nullptr, *copy = nullptr,
+                *undo = nullptr, *redo = nullptr, *checkRecord = nullptr;
     };
 
     // Restores position, height, options and language from the settings. Runs once,
@@ -82,6 +90,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // --- construction (servicefrm.cpp, servicefrm_menu.cpp) ---
@@ -113,7 +122,7 @@ private:
     void fieldFocused(int row, int dateField);
     void fieldLeft(int row, Field field);
     void showTotalBoxes(bool withNet);
-    void showPeriodError();
+    void reportReversedPeriod();
     void putTodayInCurrentField();
     void recalculate();
     void choosePeriods();
@@ -127,11 +136,20 @@ private:
     void colourNoteButton(int row);
     void colourNoteButtons();
 
-    // --- files and printing (servicefrm_files.cpp) ---
+    // --- files (servicefrm_files.cpp, servicefrm_save.cpp) ---
+    // Asks whether to save work that would be lost; false when the clerk cancelled (or the
+    // save failed) and the command must not go on.
+    bool settleUnsavedWork();
     void newCalculation();
-    void saveCalculation();
+    bool saveCalculation(); // true once the file is written
     void openCalculation();
+
+    // --- report and copy (servicefrm_print.cpp) ---
     void printReport();
+    void previewReport();
+    void exportReportAsPdf();
+    void saveReportAsPdf(const files::Report& report, const QString& title);
+    void copyCalculation();
 
     // --- language, help and About (servicefrm_lang.cpp) ---
     void chooseRussian();
@@ -148,6 +166,8 @@ private:
     kv::FocusEvents* m_focus = nullptr;
     QWidget* m_client = nullptr;
     bool m_unloaded = false;
+    bool m_periodErrorPending = false;
+    bool m_loading = false; // a file is being read: its problems are told once, at the end
 
     int m_currentRow = 0;
     // 1 start date, 2 end date, 0 none yet: the date button fills the date field that last

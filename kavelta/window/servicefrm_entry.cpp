@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTextDocument>
@@ -72,6 +73,9 @@ void ServiceFrm::connectModel() {
 
     for (Total which : {Total::Calendar, Total::Preferential, Total::Net}) {
         kv::MultiLineBox* b = totalBox(which);
+        // Outputs: the clerk selects and copies them but never types into them.
+        b->setLocked(true);
+        b->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         b->setProperty("designWidth", b->width());
         b->setProperty("fittedWidth", b->width());
         connect(b, &kv::MultiLineBox::change, this, [this, b, which] {
@@ -91,7 +95,13 @@ void ServiceFrm::connectModel() {
     });
     connect(&m_calculation, &Calculation::noteChanged, this, &ServiceFrm::colourNoteButton);
     connect(&m_calculation, &Calculation::totalsShown, this, &ServiceFrm::showTotalBoxes);
-    connect(&m_calculation, &Calculation::reversedPeriod, this, &ServiceFrm::showPeriodError);
+    connect(&m_calculation, &Calculation::reversedPeriod, this, &ServiceFrm::reportReversedPeriod);
+    connect(&m_calculation, &Calculation::rowsMoved, this, [this](int from) {
+        for (int i = from; i < kRows; ++i)
+            for (Field f : kFields)
+                showField(i, f);
+        colourNoteButtons();
+    });
 
     for (int i = 0; i < kRows; ++i) {
         m_focus->onGot(box(i, Field::Start), [this, i] { fieldFocused(i, 1); });
@@ -100,7 +110,24 @@ void ServiceFrm::connectModel() {
             m_focus->onGot(box(i, other), [this, i] { fieldFocused(i, 0); });
         for (Field left : {Field::Start, Field::End, Field::Coefficient, Field::Preferential})
             m_focus->onLost(box(i, left), [this, i, left] { fieldLeft(i, left); });
+        box(i, Field::Coefficient)->installEventFilter(this);
     }
+}
+
+bool ServiceFrm::eventFilter(QObject* watched, QEvent* event) {
+    // A click into a coefficient the evaluation filled in selects it, so typing replaces the
+    // "1" instead of adding to it.
+    if (event->type() == QEvent::MouseButtonRelease) {
+        for (int i = 0; i < kRows; ++i) {
+            kv::TextBox* coefficient = box(i, Field::Coefficient);
+            if (watched == coefficient && m_calculation.coefficientWrittenByEvaluation(i) &&
+                !coefficient->hasSelectedText()) {
+                coefficient->selectAll();
+                break;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void ServiceFrm::showField(int row, Field field) {

@@ -78,6 +78,10 @@ void ServiceFrm::applyLanguage(Language language) {
             applyCaption(element, text);
         }
     }
+    for (const auto& c : lang::addedCaptions())
+        applyCaption(QString::fromLatin1(c.element), c.text(language));
+    // The totals stand as they were counted, now in the words of the new language.
+    m_calculation.showTotalsInLanguage();
     applyAccessibleNames(*this, language == Language::Ukrainian);
     m_settings.WriteSetting(QStringLiteral("Lang"), lang::storedLanguage(language));
 }

@@ -104,7 +104,7 @@ void ServiceFrm::storePosition() {
 }
 
 void ServiceFrm::exitProgram() {
-    hide();
+    // Closed while still shown, so that the last window closing ends the program.
     close();
 }
 

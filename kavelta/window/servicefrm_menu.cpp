@@ -11,68 +11,95 @@ namespace kavelta {
 
 void ServiceFrm::buildMenu() {
     using Item = QAction* Menu::*;
-    using Handler = void (ServiceFrm::*)();
+    using Handler = void (*)(ServiceFrm&);
     enum Flags { None = 0, Checkable = 1, Checked = 2, Hidden = 4, Submenu = 8 };
     struct MenuRow {
         const char* name;
         const char* parent; // nullptr: top level
         const char* caption;
         QKeyCombination shortcut;
+        const char16_t* alternate; // a second key, e.g. the letter after Alt the help lists
         int flags;
         Item item;       // the member that keeps an acting item
         Handler handler; // what choosing it does
     };
     const QKeyCombination none{};
     static const MenuRow rows[] = {
-        {"MyFile", nullptr, "&Файл", none, Submenu, nullptr, nullptr},
-        {"NewSchet", "MyFile", "&Новый расчет", Qt::CTRL | Qt::Key_N, None, &Menu::newCalculation,
-         &ServiceFrm::newCalculation},
-        {"SaveFile", "MyFile", "&Сохранить данные", Qt::CTRL | Qt::Key_S, None, &Menu::save,
-         &ServiceFrm::saveCalculation},
-        {"OpenFile", "MyFile", "&Загрузить данные", Qt::CTRL | Qt::Key_O, None, &Menu::open,
-         &ServiceFrm::openCalculation},
-        {"Raschet", "MyFile", "Выполнить &расчет", none, None, &Menu::recalculate,
-         &ServiceFrm::recalculate},
-        {"SelectArboiten", nullptr, "Настройки", none, Submenu, nullptr, nullptr},
-        {"Option1", "SelectArboiten", "Опции", none, Submenu, nullptr, nullptr},
-        {"tippredpr", "Option1", "Тип предприятия", none, Submenu, nullptr, nullptr},
-        {"gragd", "tippredpr", "Гражданское учреждение", none, Checkable | Checked, &Menu::civil,
-         &ServiceFrm::chooseCivil},
-        {"Sila", "tippredpr", "Силовые структуры", none, Checkable, &Menu::power,
-         &ServiceFrm::choosePower},
-        {"Monit", "Option1", "Разрешение монитора", none, Submenu | Hidden, nullptr, nullptr},
-        {"monit640", "Monit", "640*480", none, Checkable, nullptr, nullptr},
-        {"Monit600", "Monit", "Другое", none, Checkable | Checked, nullptr, nullptr},
-        {"kof05", "Option1", "Считать 0.5 - коэф. учебы", none, Checkable | Checked,
-         &Menu::studyCap, &ServiceFrm::toggleStudyCap},
-        {"dayout", "Option1", "День увольнения считать рабочим днем", none, Checkable,
-         &Menu::dismissalDay, &ServiceFrm::toggleDismissalDay},
-        {"Shet2", "SelectArboiten", "Режимы расчета", none, Submenu, nullptr, nullptr},
-        {"SelPeriod", "Shet2", "Вво&д периодов", Qt::CTRL | Qt::Key_P, Checkable | Checked,
-         &Menu::periods, &ServiceFrm::choosePeriods},
-        {"SelInterval", "Shet2", "Ввод &интервалов", Qt::CTRL | Qt::Key_I, Checkable,
-         &Menu::intervals, &ServiceFrm::chooseIntervals},
-        {"Lang", "SelectArboiten", "Язык", none, Submenu, nullptr, nullptr},
-        {"Russian", "Lang", "Русский", none, Checkable | Checked, &Menu::russian,
-         &ServiceFrm::chooseRussian},
-        {"Ukraine", "Lang", "Украинский", none, Checkable, &Menu::ukrainian,
-         &ServiceFrm::chooseUkrainian},
-        {"EditStr", nullptr, "Правка", none, Submenu, nullptr, nullptr},
-        {"TekData", "EditStr", "Текущая дата", Qt::CTRL | Qt::Key_D, None, &Menu::today,
-         &ServiceFrm::putTodayInCurrentField},
-        {"AddStr", "EditStr", "&Добавить", none, None, &Menu::insertRow, &ServiceFrm::insertRow},
-        {"DelStr", "EditStr", "&Удалить", none, None, &Menu::deleteRow, &ServiceFrm::deleteRow},
-        {"StartPrint", nullptr, "&Печать", none, None, &Menu::print, &ServiceFrm::printReport},
-        {"MyHelp", nullptr, "Помощь", none, Submenu, nullptr, nullptr},
-        {"MyContestHelp", "MyHelp", "П&омощь", QKeyCombination(Qt::Key_F1), None, &Menu::help,
-         &ServiceFrm::showHelp},
-        {"mnuFastKey", "MyHelp", "Горячие клавиши", none, None, &Menu::hotKeys,
-         &ServiceFrm::showHotKeys},
-        {"HelpOnline", "MyHelp", "Help Online", none, None, &Menu::helpOnline,
-         &ServiceFrm::showHelpOnline},
-        {"MyAbout", "MyHelp", "О про&грамме", Qt::CTRL | Qt::Key_H, None, &Menu::about,
-         &ServiceFrm::showAbout},
-        {"Exit1", nullptr, "&Выход", none, None, &Menu::exit, &ServiceFrm::exitProgram},
+        {"MyFile", nullptr, "&Файл", none, nullptr, Submenu, nullptr, nullptr},
+        {"NewSchet", "MyFile", "&Новый расчет", Qt::CTRL | Qt::Key_N, u"Alt+Н", None,
+         &Menu::newCalculation, [](ServiceFrm& w) { w.newCalculation(); }},
+        {"SaveFile", "MyFile", "&Сохранить данные", Qt::CTRL | Qt::Key_S, u"Alt+С", None,
+         &Menu::save, [](ServiceFrm& w) { w.saveCalculation(); }},
+        {"OpenFile", "MyFile", "&Загрузить данные", Qt::CTRL | Qt::Key_O, u"Alt+З", None,
+         &Menu::open, [](ServiceFrm& w) { w.openCalculation(); }},
+        {"Raschet", "MyFile", "Выполнить &расчет", none, nullptr, None, &Menu::recalculate,
+         [](ServiceFrm& w) { w.recalculate(); }},
+        {"PrintPreview", "MyFile", "Предварительный просмотр", none, nullptr, None, &Menu::preview,
+         [](ServiceFrm& w) { w.previewReport(); }},
+        {"ExportPdf", "MyFile", "Сохранить отчет в PDF", none, nullptr, None, &Menu::exportPdf,
+         [](ServiceFrm& w) { w.exportReportAsPdf(); }},
+        {"SelectArboiten", nullptr, "Настройки", none, nullptr, Submenu, nullptr, nullptr},
+        {"Option1", "SelectArboiten", "Опции", none, nullptr, Submenu, nullptr, nullptr},
+        {"tippredpr", "Option1", "Тип предприятия", none, nullptr, Submenu, nullptr, nullptr},
+        {"gragd", "tippredpr", "Гражданское учреждение", none, nullptr, Checkable | Checked,
+         &Menu::civil,
+         [](ServiceFrm& w) {
+             w.chooseCivil();
+             w.recalculate();
+         }},
+        {"Sila", "tippredpr", "Силовые структуры", none, nullptr, Checkable, &Menu::power,
+         [](ServiceFrm& w) {
+             w.choosePower();
+             w.recalculate();
+         }},
+        {"Monit", "Option1", "Разрешение монитора", none, nullptr, Submenu | Hidden, nullptr,
+         nullptr},
+        {"monit640", "Monit", "640*480", none, nullptr, Checkable, nullptr, nullptr},
+        {"Monit600", "Monit", "Другое", none, nullptr, Checkable | Checked, nullptr, nullptr},
+        {"kof05", "Option1", "Считать 0.5 - коэф. учебы", none, nullptr, Checkable | Checked,
+         &Menu::studyCap,
+         [](ServiceFrm& w) {
+             w.toggleStudyCap();
+             w.recalculate();
+         }},
+        {"dayout", "Option1", "День увольнения считать рабочим днем", none, nullptr, Checkable,
+         &Menu::dismissalDay,
+         [](ServiceFrm& w) {
+             w.toggleDismissalDay();
+             w.recalculate();
+         }},
+        {"Shet2", "SelectArboiten", "Режимы расчета", none, nullptr, Submenu, nullptr, nullptr},
+        {"SelPeriod", "Shet2", "Вво&д периодов", Qt::CTRL | Qt::Key_P, nullptr, Checkable | Checked,
+         &Menu::periods, [](ServiceFrm& w) { w.choosePeriods(); }},
+        {"SelInterval", "Shet2", "Ввод &интервалов", Qt::CTRL | Qt::Key_I, nullptr, Checkable,
+         &Menu::intervals, [](ServiceFrm& w) { w.chooseIntervals(); }},
+        {"Lang", "SelectArboiten", "Язык", none, nullptr, Submenu, nullptr, nullptr},
+        {"Russian", "Lang", "Русский", none, nullptr, Checkable | Checked, &Menu::russian,
+         [](ServiceFrm& w) { w.chooseRussian(); }},
+        {"Ukraine", "Lang", "Украинский", none, nullptr, Checkable, &Menu::ukrainian,
+         [](ServiceFrm& w) { w.chooseUkrainian(); }},
+        {"EditStr", nullptr, "Правка", none, nullptr, Submenu, nullptr, nullptr},
+        {"TekData", "EditStr", "Текущая дата", Qt::CTRL | Qt::Key_D, nullptr, None, &Menu::today,
+         [](ServiceFrm& w) { w.putTodayInCurrentField(); }},
+        {"AddStr", "EditStr", "&Добавить", none, nullptr, None, &Menu::insertRow,
+         [](ServiceFrm& w) { w.insertRow(); }},
+        {"DelStr", "EditStr", "&Удалить", none, nullptr, None, &Menu::deleteRow,
+         [](ServiceFrm& w) { w.deleteRow(); }},
+        {"CopyCalc", "EditStr", "Копировать расчет", Qt::CTRL | Qt::SHIFT | Qt::Key_C, nullptr,
+         None, &Menu::copy, [](ServiceFrm& w) { w.copyCalculation(); }},
+        {"StartPrint", nullptr, "&Печать", none, nullptr, None, &Menu::print,
+         [](ServiceFrm& w) { w.printReport(); }},
+        {"MyHelp", nullptr, "Помощь", none, nullptr, Submenu, nullptr, nullptr},
+        {"MyContestHelp", "MyHelp", "П&омощь", QKeyCombination(Qt::Key_F1), nullptr, None,
+         &Menu::help, [](ServiceFrm& w) { w.showHelp(); }},
+        {"mnuFastKey", "MyHelp", "Горячие клавиши", none, nullptr, None, &Menu::hotKeys,
+         [](ServiceFrm& w) { w.showHotKeys(); }},
+        {"HelpOnline", "MyHelp", "Help Online", none, nullptr, None, &Menu::helpOnline,
+         [](ServiceFrm& w) { w.showHelpOnline(); }},
+        {"MyAbout", "MyHelp", "О про&грамме", Qt::CTRL | Qt::Key_H, nullptr, None, &Menu::about,
+         [](ServiceFrm& w) { w.showAbout(); }},
+        {"Exit1", nullptr, "&Выход", none, nullptr, None, &Menu::exit,
+         [](ServiceFrm& w) { w.exitProgram(); }},
     };
 
     QMenuBar* bar = menuBar();
@@ -97,14 +124,20 @@ void ServiceFrm::buildMenu() {
                 action->setShortcut(QKeySequence(row.shortcut));
                 action->setShortcutContext(Qt::WindowShortcut);
             }
+            if (row.alternate) {
+                QList<QKeySequence> keys = action->shortcuts();
+                keys << QKeySequence(QString::fromUtf16(row.alternate));
+                action->setShortcuts(keys);
+                action->setShortcutContext(Qt::WindowShortcut);
+            }
             const Handler handler = row.handler;
             if (row.flags & Checkable) {
                 kv::makeCodeChecked(action, [this, handler] {
-                    if (handler) (this->*handler)();
+                    if (handler) handler(*this);
                 });
                 action->setChecked(row.flags & Checked);
             } else if (handler) {
-                connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+                connect(action, &QAction::triggered, this, [this, handler] { handler(*this); });
             }
         }
         if (row.flags & Hidden) {

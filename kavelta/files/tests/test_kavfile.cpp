@@ -260,8 +260,12 @@ private slots:
                                        << "/home/ivan/.kavelta/расчет.kav";
         QTest::newRow("has an extension") << "/home/ivan/расчет.kav"
                                           << "/home/ivan/расчет.kav";
+        QTest::newRow("upper case extension") << "/home/ivan/РАСЧЕТ.KAV"
+                                              << "/home/ivan/РАСЧЕТ.KAV";
+        QTest::newRow("initials") << "/home/ivan/Иванов П.С."
+                                  << "/home/ivan/Иванов П.С..kav";
         QTest::newRow("other extension") << "/home/ivan/расчет.txt"
-                                         << "/home/ivan/расчет.txt";
+                                         << "/home/ivan/расчет.txt.kav";
         QTest::newRow("Windows folders") << "C:\\Мои данные\\расчет1"
                                          << "C:\\Мои данные\\расчет1.kav";
         QTest::newRow("Windows dotted folder") << "C:\\Мои.данные\\расчет1"

@@ -104,30 +104,33 @@ private slots:
         QCOMPARE(ui(frm).Text8->text(), total(1, 6, 0));
     }
 
-    // How often the period error shows for a period that ends before it starts.
+    // A period that ends before it starts: however often one action evaluates the row, the
+    // clerk is told once, when the action is over.
     void periodMessages_data() {
         QTest::addColumn<QString>("coefficient");
-        QTest::addColumn<int>("inEvaluation");
-        QTest::addColumn<int>("inRecalculation");
         QTest::addColumn<QString>("preferential");
-        QTest::newRow("whole: twice") << "1" << 2 << 3 << "-1-11-25";
-        QTest::newRow("one-place: twice") << "1.5" << 2 << 3 << "-1-11-22";
-        QTest::newRow("general: once") << "1.25" << 1 << 2 << "00-00--7";
+        QTest::newRow("whole") << "1"
+                               << "-1-11-25";
+        QTest::newRow("one-place") << "1.5"
+                                   << "-1-11-22";
+        QTest::newRow("general") << "1.25"
+                                 << "00-00--7";
         // The coefficient set to "1" evaluates the row once through before the evaluation
-        // that set it goes on, so both report.
-        QTest::newRow("empty coefficient") << "" << 4 << 3 << "-1-11-25";
+        // that set it goes on: still one message.
+        QTest::newRow("empty coefficient") << ""
+                                           << "-1-11-25";
     }
     void periodMessages() {
         QFETCH(QString, coefficient);
-        QFETCH(int, inEvaluation);
-        QFETCH(int, inRecalculation);
         QFETCH(QString, preferential);
         ServiceFrm frm;
         QVERIFY(open(frm));
         frm.calculation().setDismissalDayCounts(false);
         fillQuietly(frm, 2, "10.05.2000", "05.05.2000", coefficient);
         frm.calculation().evaluateRow(2);
-        QCOMPARE(messagesShown(), inEvaluation);
+        QCOMPARE(messagesShown(), 0); // the evaluation never waits for the clerk
+        QCoreApplication::processEvents();
+        QCOMPARE(messagesShown(), 1);
         QCOMPARE(ui(frm).Text5[2]->text(), QStringLiteral("-1-11-25"));
         QCOMPARE(ui(frm).Text4[2]->text(), preferential);
         const kv::ShownMessage m = kv::MessageBox::shown().first();
@@ -136,7 +139,8 @@ private slots:
         QCOMPARE(m.buttons, kv::Buttons::Ok); // it informs: the evaluation goes on
         kv::MessageBox::clear();
         ui(frm).Raschet->trigger();
-        QCOMPARE(messagesShown(), inRecalculation);
+        QCoreApplication::processEvents();
+        QCOMPARE(messagesShown(), 1);
         QCOMPARE(ui(frm).Text4[2]->text(), preferential);
     }
 
@@ -230,10 +234,11 @@ private slots:
         fillQuietly(frm, 0, "01.01.2000", "01.01.2005", "0.5");
         fillQuietly(frm, 1, "01.01.2005", "01.01.2006", "2");
         ui(frm).Raschet->trigger();
+        // Visiting the study row leaves the calendar total the sum of the calendar column.
         frm.calculation().evaluateRow(0);
-        QCOMPARE(ui(frm).Text7->text(), total(4, 6, 0)); // the preferential total
+        QCOMPARE(ui(frm).Text7->text(), total(3, 6, 0));
         frm.calculation().evaluateRow(1);
-        QCOMPARE(ui(frm).Text7->text(), total(3, 6, 0)); // the calendar total back
+        QCOMPARE(ui(frm).Text7->text(), total(3, 6, 0));
         QCOMPARE(ui(frm).Text8->text(), total(4, 6, 0));
     }
 
@@ -269,7 +274,8 @@ private slots:
         QCOMPARE(ui(frm).Text8->text(), total(7, 1, 9));
     }
 
-    void optionsApplyAtNextEvaluation() {
+    // An option the clerk chooses applies to every row at once.
+    void optionsRecalculateEveryRow() {
         ServiceFrm frm;
         QVERIFY(open(frm));
         QVERIFY(ui(frm).dayout->isChecked());
@@ -279,12 +285,18 @@ private slots:
         QCOMPARE(ui(frm).Text5[0]->text(), QStringLiteral("05-10-01"));
         QCOMPARE(ui(frm).Text4[0]->text(), QStringLiteral("02-11-00"));
         ui(frm).dayout->trigger();
-        ui(frm).kof05->trigger();
-        QCOMPARE(ui(frm).Text5[0]->text(), QStringLiteral("05-10-01"));
+        QCOMPARE(ui(frm).Text5[0]->text(), QStringLiteral("05-10-00"));
         QCOMPARE(ui(frm).Text4[0]->text(), QStringLiteral("02-11-00"));
-        ui(frm).Raschet->trigger();
+        ui(frm).kof05->trigger();
         QCOMPARE(ui(frm).Text5[0]->text(), QStringLiteral("05-10-00"));
         QCOMPARE(ui(frm).Text4[0]->text(), QStringLiteral("02-06-00"));
+        QCOMPARE(ui(frm).Text8->text(), total(2, 6, 0));
+        ui(frm).Sila->trigger();
+        // Under power structures the study row counts its capped length in both columns.
+        QCOMPARE(ui(frm).Text5[0]->text(), QStringLiteral("02-06-00"));
+        QCOMPARE(ui(frm).Text7->text(), total(2, 6, 0));
+        ui(frm).gragd->trigger();
+        QCOMPARE(ui(frm).Text7->text(), total(5, 10, 0));
     }
 
     // Long calendar totals: the net is computed and shown over any number of years, and the

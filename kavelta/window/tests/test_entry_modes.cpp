@@ -65,8 +65,15 @@ private slots:
         QTest::newRow("one added to periods")
             << QStringList{"", "", "", "01-06-00"} << total(6, 0, 0);
         QTest::newRow("two intervals") << QStringList{"00-08-00", "00-07-20"} << total(1, 3, 20);
-        QTest::newRow("not by the positions")
-            << QStringList{"5-3-12", "00-00-00"} << total(5, -1, 0);
+        // Typed naturally: the three numbers between any separators.
+        QTest::newRow("single digits with dashes")
+            << QStringList{"5-3-12", "00-00-00"} << total(5, 3, 12);
+        QTest::newRow("dots") << QStringList{"5.3.12", "0"} << total(5, 3, 12);
+        QTest::newRow("blanks") << QStringList{"5 3 12", "0"} << total(5, 3, 12);
+        QTest::newRow("two-digit form with other separators")
+            << QStringList{"05.03.12", "1 02 3"} << total(6, 5, 15);
+        QTest::newRow("signed text read as before")
+            << QStringList{"-1-11-25", "02-00-00"} << total(1, 11, 25);
     }
     void typedIntervalsReachTheTotal() {
         QFETCH(QStringList, intervals);

@@ -56,8 +56,8 @@ private slots:
         QCOMPARE(ui(frm).Text7->text(), total(26, 11, 14));
     }
 
-    // The period error shows when the end date is finished, twice for the coefficient 1,
-    // and not again while the clerk types on.
+    // The period error shows once when the end date is finished, and not again while the
+    // clerk types on.
     void reversedPeriodTyped() {
         ServiceFrm frm;
         QVERIFY(open(frm));
@@ -69,12 +69,14 @@ private slots:
         typeKeys(QStringLiteral("05.05.200"));
         QCOMPARE(messagesShown(), 0);
         typeKeys(QStringLiteral("0"));
-        QCOMPARE(messagesShown(), 2);
+        QCoreApplication::processEvents();
+        QCOMPARE(messagesShown(), 1);
         QCOMPARE(focused(), ui(frm).Text1[3]);
         QCOMPARE(ui(frm).Text5[2]->text(), QStringLiteral("-1-11-26"));
         QCOMPARE(ui(frm).Text4[2]->text(), QStringLiteral("-1-11-26"));
         typeKeys(QStringLiteral("01.01.2001"));
-        QCOMPARE(messagesShown(), 2);
+        QCoreApplication::processEvents();
+        QCOMPARE(messagesShown(), 1);
     }
 
     void blankInFirstRowStays() {

@@ -168,7 +168,8 @@ private slots:
         std::signal(SIGXFSZ, oldHandler);
         QCOMPARE(readAll(existing), QByteArray("old contents"));
         QCOMPARE(kv::MessageBox::shown().size(), 2);
-        QCOMPARE(kv::MessageBox::shown().last().prompt, QStringLiteral("Сохранение не возможно"));
+        QVERIFY(kv::MessageBox::shown().last().prompt.startsWith(
+            QStringLiteral("Сохранение не возможно: ошибка записи")));
         QCOMPARE(kv::MessageBox::shown().last().title, QStringLiteral("Сохранить файл"));
         QCOMPARE(f.windowTitle(), QStringLiteral("Кавелта before"));
         QCOMPARE(QDir(m_dir.path()).entryList({"kept*"}, QDir::Files), QStringList{"kept.kav"});
@@ -179,7 +180,9 @@ private slots:
         kv::FileDialog::queueAnswer(path(QStringLiteral("no-such-folder/x.kav")));
         ui(f).SaveFile->trigger();
         QCOMPARE(kv::MessageBox::shown().size(), 1);
-        QCOMPARE(kv::MessageBox::shown().first().prompt, QStringLiteral("Сохранение не возможно"));
+        QCOMPARE(kv::MessageBox::shown().first().prompt,
+                 QStringLiteral("Сохранение не возможно: папка %1 не существует")
+                     .arg(path(QStringLiteral("no-such-folder"))));
         QCOMPARE(kv::MessageBox::shown().first().icon, kv::Icon::Warning);
     }
 
@@ -233,9 +236,14 @@ private slots:
         ServiceFrm f;
         for (int i = 0; i < kavelta::kRows; ++i)
             setRow(f, i, {"31.12.2000", "31.12.2001", "9", "x", "y"}, QStringLiteral("old"));
+        f.calculation().markSaved();
         kv::FileDialog::queueAnswer(path(QStringLiteral("load1"))); // ".kav" is appended
         ui(f).OpenFile->trigger();
-        QVERIFY(kv::MessageBox::shown().isEmpty());
+        // One message for the whole file: the line with shifted dates is named.
+        QCOMPARE(kv::MessageBox::shown().size(), 1);
+        QVERIFY2(kv::MessageBox::shown().first().prompt.contains(
+                     QStringLiteral("не удалось прочитать: строка 4 ")),
+                 qPrintable(kv::MessageBox::shown().first().prompt));
         QCOMPARE(ui(f).Text6->text(), QStringLiteral("Петров\r\nПётр"));
         QCOMPARE(rowOf(f, 0), QStringLiteral("01.02.1990|01.02.1995|1|Завод"));
         QCOMPARE(rowOf(f, 1), QStringLiteral("01.02.1990|01.02.1995|2|"));
@@ -293,6 +301,7 @@ private slots:
         ServiceFrm f;
         f.setWindowTitle(QStringLiteral("Кавелта before"));
         fillExample(f);
+        f.calculation().markSaved();
         kv::FileDialog::queueAnswer(file);
         ui(f).OpenFile->trigger();
         QCOMPARE(kv::MessageBox::shown().size(), 1);
@@ -323,6 +332,7 @@ private slots:
     void load_cancelledDialogKeepsTheGrid() {
         ServiceFrm f;
         fillExample(f);
+        f.calculation().markSaved();
         kv::FileDialog::queueAnswer(QString());
         ui(f).OpenFile->trigger();
         QCOMPARE(rowOf(f, 0), QStringLiteral("01.02.1990|01.02.1995|1|Завод"));
@@ -380,6 +390,7 @@ private slots:
     void newCalculation_clearsEverything() {
         ServiceFrm f;
         fillExample(f);
+        f.calculation().markSaved();
         ui(f).Text7->show();
         ui(f).Text8->show();
         ui(f).Text9->show();

@@ -1,6 +1,7 @@
 #include "common/controls.h"
 #include "common/testing/kvtest.h"
 #include "formview.h"
+#include "kavelta/calc/daycount.h"
 #include "kavelta/lang/captions.h"
 #include "kavelta/window/servicefrm.h"
 #include "store_support.h"
@@ -80,8 +81,12 @@ private slots:
                 ui(frm).Russian->trigger(); // through the menu, as the user chooses it
             else
                 ui(frm).Ukraine->trigger();
-            for (const auto& [element, ru, uk] : all)
+            for (const auto& [element, ru, uk] : all) {
+                // The total boxes show the totals, in the words of the language.
+                if (element == u"Text7" || element == u"Text8") continue;
                 QCOMPARE(shown(frm, element), lang == Language::Russian ? ru : uk);
+            }
+            QCOMPARE(ui(frm).Text8->text(), kavelta::TotalSpanText({}, lang));
             QCOMPARE(untouched(frm), keep);
             QCOMPARE(ui(frm).Russian->isChecked(), lang == Language::Russian);
             QCOMPARE(ui(frm).Ukraine->isChecked(), lang == Language::Ukrainian);
@@ -166,23 +171,25 @@ private slots:
         QCOMPARE(ui(frm).Label1->width(), ui(frm).Label1->sizeHint().width());
     }
 
-    void totalsClearedGridAndNetKept() {
+    // A switch shows the totals as they were counted, all three in the new language; the grid
+    // and the name stay as they are.
+    void totalsFollowTheLanguage() {
         ServiceFrm frm;
         frm.restoreSettings();
+        if (ui(frm).dayout->isChecked()) ui(frm).dayout->trigger();
         ui(frm).Text1[0]->setText(QStringLiteral("01.01.2000"));
         ui(frm).Text2[0]->setText(QStringLiteral("01.01.2005"));
+        ui(frm).Text3[0]->setText(QStringLiteral("2"));
         ui(frm).Text6->setText(QStringLiteral("Петров\r\nПётр"));
-        ui(frm).Text7->setText(QStringLiteral("05 лет 00 \r\nмесяцев 00 \r\nдней\r\n"));
-        ui(frm).Text8->setText(QStringLiteral("05-00-00"));
-        ui(frm).Text9->setText(QStringLiteral("0 лет 0 месяцев 0 дней"));
+        ui(frm).Raschet->trigger();
         const QString row0 = ui(frm).Text1[0]->text() + ui(frm).Text2[0]->text() +
                              ui(frm).Text3[0]->text() + ui(frm).Text4[0]->text() +
                              ui(frm).Text5[0]->text();
-        for (QAction* click : {ui(frm).Ukraine, ui(frm).Russian}) {
-            click->trigger();
-            QCOMPARE(ui(frm).Text7->text(), QStringLiteral("00-00-00"));
-            QCOMPARE(ui(frm).Text8->text(), QStringLiteral("00-00-00"));
-            QCOMPARE(ui(frm).Text9->text(), QStringLiteral("0 лет 0 месяцев 0 дней"));
+        for (Language lang : {Language::Ukrainian, Language::Russian}) {
+            (lang == Language::Russian ? ui(frm).Russian : ui(frm).Ukraine)->trigger();
+            QCOMPARE(ui(frm).Text7->text(), kavelta::TotalSpanText({5, 0, 0}, lang));
+            QCOMPARE(ui(frm).Text8->text(), kavelta::TotalSpanText({10, 0, 0}, lang));
+            QCOMPARE(ui(frm).Text9->text(), kavelta::NetSpanText({5, 0, 0}, lang));
             QCOMPARE(ui(frm).Text1[0]->text() + ui(frm).Text2[0]->text() +
                          ui(frm).Text3[0]->text() + ui(frm).Text4[0]->text() +
                          ui(frm).Text5[0]->text(),

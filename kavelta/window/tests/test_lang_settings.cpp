@@ -110,22 +110,29 @@ private slots:
         QCOMPARE(stored(name), initial);
     }
 
-    // None of the option items recalculates: lengths already shown stay until rows are
-    // evaluated again.
-    void optionsLeaveShownLengths() {
+    // Every option item recalculates at once: what is shown is what a full recalculation
+    // gives with the option as it now stands.
+    void optionsRecalculateAtOnce() {
         ServiceFrm frm;
         frm.restoreSettings();
-        ui(frm).Text4[0]->setText(QStringLiteral("02-11-00"));
-        ui(frm).Text5[0]->setText(QStringLiteral("05-10-00"));
-        ui(frm).Text8->setText(QStringLiteral("02-11-00"));
-        ui(frm).Text9->setText(QStringLiteral("-2 лет"));
+        ui(frm).Text1[0]->setText(QStringLiteral("01.09.1990"));
+        ui(frm).Text2[0]->setText(QStringLiteral("01.07.1996"));
+        ui(frm).Text3[0]->setText(QStringLiteral("0.5"));
+        ui(frm).Raschet->trigger();
+        const auto shownTexts = [&frm] {
+            return QStringList{ui(frm).Text4[0]->text(), ui(frm).Text5[0]->text(),
+                               ui(frm).Text7->text(), ui(frm).Text8->text(), ui(frm).Text9->text()};
+        };
+        QStringList seen{shownTexts().join(u'|')};
         for (QAction* item : {ui(frm).kof05, ui(frm).dayout, ui(frm).Sila, ui(frm).gragd}) {
             item->trigger();
-            QCOMPARE(ui(frm).Text4[0]->text(), QStringLiteral("02-11-00"));
-            QCOMPARE(ui(frm).Text5[0]->text(), QStringLiteral("05-10-00"));
-            QCOMPARE(ui(frm).Text8->text(), QStringLiteral("02-11-00"));
-            QCOMPARE(ui(frm).Text9->text(), QStringLiteral("-2 лет"));
+            const QStringList now = shownTexts();
+            ui(frm).Raschet->trigger();
+            QCOMPARE(now, shownTexts());
+            seen << now.join(u'|');
         }
+        seen.removeDuplicates();
+        QVERIFY(seen.size() >= 4); // each option changed what is shown
     }
 
     void choicesSurviveRestart() {

@@ -1,0 +1,105 @@
+#include "common/seams.h"
+#include "fileprompts.h"
+#include "kavelta/files/copytext.h"
+#include "kavelta/files/report.h"
+#include "kavelta/files/reportprinter.h"
+#include "servicefrm.h"
+
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMimeData>
+
+namespace kavelta {
+
+// The printed report, its preview and PDF file, and the copy of a calculation: all read the
+// model as it stands and change nothing in it.
+
+namespace {
+
+const QString kPrintTitle = QStringLiteral("Печать");
+
+files::ReportInput reportInput(const Calculation& calculation) {
+    files::ReportInput in;
+    in.periods = calculation.mode() == EntryMode::Periods;
+    in.language = calculation.language() == Language::Ukrainian ? files::ReportLanguage::Ukrainian
+                                                                : files::ReportLanguage::Russian;
+    in.name = calculation.name();
+    in.calendarTotal = calculation.totalText(Total::Calendar);
+    in.preferentialTotal = calculation.totalText(Total::Preferential);
+    const auto rows = calculation.rows();
+    for (size_t i = 0; i < size_t(kRows); ++i)
+        in.rows[i] = {rows[i].start,    rows[i].end,          rows[i].coefficient,
+                      rows[i].calendar, rows[i].preferential, rows[i].note};
+    return in;
+}
+
+class WaitCursor {
+public:
+    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+} // namespace
+
+void ServiceFrm::printReport() {
+    const files::Report report = files::buildReport(reportInput(m_calculation));
+    QString error;
+    {
+        const WaitCursor wait;
+        error = files::ReportPrinter::printOnDefault(report);
+    }
+    if (error.isEmpty()) return;
+    // Nothing printed is lost silently: say why, and offer the report as a PDF file.
+    if (kv::MessageBox::ask(
+            this, error + QStringLiteral("\r\nОтчет не напечатан. Сохранить его в файл PDF?"),
+            kPrintTitle, kv::Icon::Warning, kv::Buttons::YesNo) != kv::Button::Yes)
+        return;
+    saveReportAsPdf(report, kPrintTitle);
+}
+
+void ServiceFrm::previewReport() {
+    files::ReportPrinter::preview(files::buildReport(reportInput(m_calculation)), this);
+}
+
+void ServiceFrm::exportReportAsPdf() {
+    saveReportAsPdf(files::buildReport(reportInput(m_calculation)),
+                    QStringLiteral("Сохранить отчет в PDF"));
+}
+
+void ServiceFrm::saveReportAsPdf(const files::Report& report, const QString& title) {
+    for (;;) {
+        QString path = kv::FileDialog::getSaveFileName(this, QStringLiteral("Сохранить отчет"),
+                                                       QStringLiteral("PDF|*.pdf|Все файлы|*.*"),
+                                                       m_lastReportName);
+        if (path.isEmpty()) return;
+        m_lastReportName = path;
+        if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+            path += QStringLiteral(".pdf");
+        const kv::Button answer = askOverwrite(this, path, title);
+        if (answer == kv::Button::No) continue;
+        if (answer != kv::Button::Yes) return;
+        QString failed;
+        {
+            const WaitCursor wait;
+            failed = files::ReportPrinter::saveAsPdf(report, path);
+        }
+        if (!failed.isEmpty())
+            kv::MessageBox::tell(this, failed + QStringLiteral("\r\nОтчет не сохранен."), title,
+                                 kv::Icon::Warning);
+        return;
+    }
+}
+
+void ServiceFrm::copyCalculation() {
+    const files::CalculationCopy copy =
+        files::copyOfCalculation(reportInput(m_calculation), m_calculation.totalText(Total::Net));
+    auto* data = new QMimeData;
+    data->setText(copy.plainText);
+    data->setHtml(copy.html);
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+} // namespace kavelta
