@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
@@ -124,6 +125,18 @@ int twipsPerPixelX() {
 void placeTwips(QWidget* w, int left, int top, int width, int height) {
     w->setGeometry(twipsToPixelsX(left), twipsToPixelsY(top), twipsToPixelsX(width),
                    twipsToPixelsY(height));
+}
+
+void fitLabelToText(QLabel* label, LabelFit fit) {
+    const bool grow = fit == LabelFit::GrowOnly;
+    if (label->wordWrap()) {
+        const int needed = label->heightForWidth(label->width());
+        label->resize(label->width(), grow ? qMax(label->height(), needed) : needed);
+    } else {
+        const QSize hint = label->sizeHint();
+        label->resize(grow ? qMax(label->width(), hint.width()) : hint.width(),
+                      qMax(label->height(), hint.height()));
+    }
 }
 
 QFont classicFont(const QString& family, double points, bool bold) {

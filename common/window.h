@@ -11,6 +11,7 @@
 class QAction;
 class QApplication;
 class QFont;
+class QLabel;
 class QWidget;
 
 namespace kv {
@@ -50,6 +51,19 @@ int pixelsToTwipsX(int px);
 int pixelsToTwipsY(int px);
 int twipsPerPixelX();
 void placeTwips(QWidget* w, int left, int top, int width, int height);
+
+// How a label that sizes itself to its text may change its size.
+enum class LabelFit {
+    // As the designer's AutoSize: a plain label takes the width of its text and grows
+    // taller only; a word-wrapped one keeps its width and takes the height of its text.
+    ToText,
+    // Only ever larger than placed: room for a desktop font that runs bigger than the one
+    // the window was drawn for, never less than the designed size.
+    GrowOnly,
+};
+
+// Resizes a label to its text; its top-left corner stays where it is.
+void fitLabelToText(QLabel* label, LabelFit fit = LabelFit::ToText);
 
 // A font by its classic name and size in points, mapped to what the desktop has.
 QFont classicFont(const QString& family, double points, bool bold = false);

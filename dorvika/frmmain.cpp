@@ -1,9 +1,10 @@
 // The handlers of frmMain.
 #include "dorvika/frmmain.h"
 
+#include "common/contacts.h"
 #include "common/controls.h"
 #include "common/seams.h"
-#include "dorvika/author.h"
+#include "common/window.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -32,15 +33,14 @@ void frmMain::Form_Load() {
     lblWarning->setText(QStringLiteral("    Программа служит для подсчёта трудового стажа.\r\n"
                                        "\r\n"
                                        "    Автор:\r\n") +
-                        authorName() +
+                        kv::dorvikaContacts().author +
                         QStringLiteral("\r\n"
                                        "\r\n"
                                        "    E-mail\r\n") +
-                        authorMail());
+                        kv::dorvikaContacts().mail);
     // The desktop's fonts run a little taller than the ones the window was drawn for: the
     // last line would be cut, so the label reaches further down when its text needs it.
-    const int needed = lblWarning->heightForWidth(lblWarning->width());
-    if (needed > lblWarning->height()) lblWarning->resize(lblWarning->width(), needed);
+    kv::fitLabelToText(lblWarning, kv::LabelFit::GrowOnly);
     placeSpanList();
 }
 

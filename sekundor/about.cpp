@@ -1,8 +1,8 @@
 #include "about.h"
 
-#include "author.h"
 #include "pictures.h"
 
+#include "common/contacts.h"
 #include "common/controls.h"
 #include "common/seams.h"
 #include "common/window.h"
@@ -49,7 +49,8 @@ kv::ClickLabel* link(QWidget* parent, const char* name, const QString& text, con
 
 About::About(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("about"));
-    setWindowTitle(author::name());
+    const kv::Contacts& contacts = kv::sekundorContacts();
+    setWindowTitle(contacts.author);
     setWindowIcon(aboutIcon());
     // A tool window stays out of the task bar; it still keeps the program running on its own.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -62,7 +63,7 @@ About::About(QWidget* parent) : QWidget(parent) {
     picture->setObjectName(QStringLiteral("Picture2"));
     kv::placeTwips(picture, 135, 75, 1815, 2400);
     picture->setPixmap(aboutPicture(picture->size()));
-    picture->setToolTip(author::messengerNumber());
+    picture->setToolTip(contacts.messenger);
     picture->setAccessibleName(QStringLiteral("Сайт автора"));
     connect(picture, &kv::ClickLabel::clicked, this, &About::openWeb);
 
@@ -74,8 +75,7 @@ About::About(QWidget* parent) : QWidget(parent) {
         kv::placeTwips(label, t.left, t.top, t.width, t.height);
     }
 
-    auto* mail =
-        link(this, "Label7", author::mailAddress(), QStringLiteral(" Только без мата !!! "));
+    auto* mail = link(this, "Label7", contacts.mail, QStringLiteral(" Только без мата !!! "));
     kv::placeTwips(mail, 5310, 1920, 1095, 210);
     // The address follows the last words of Label5 on their line. The desktop's font is
     // wider than the one the window was laid out for, so the label takes the width its text
@@ -88,7 +88,7 @@ About::About(QWidget* parent) : QWidget(parent) {
     }
     connect(mail, &kv::ClickLabel::clicked, this, &About::openMail);
 
-    auto* web = link(this, "Label6", author::webText(),
+    auto* web = link(this, "Label6", kv::shownAddress(contacts.webPage),
                      QStringLiteral("  Документация для школ, бесплатные компьютерные программы "
                                     "для школ и не только ... "));
     kv::placeTwips(web, 3615, 2235, 1485, 225);
@@ -99,11 +99,11 @@ About::About(QWidget* parent) : QWidget(parent) {
 
 // Each click opens one more browser or mail window; nothing is awaited.
 void About::openWeb() {
-    kv::Links::open(QUrl(author::webAddress()));
+    kv::Links::open(kv::sekundorContacts().webPage);
 }
 
 void About::openMail() {
-    kv::Links::open(QUrl(QStringLiteral("mailto:") + author::mailAddress()));
+    kv::Links::open(QUrl(QStringLiteral("mailto:") + kv::sekundorContacts().mail));
 }
 
 } // namespace sek

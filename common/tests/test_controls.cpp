@@ -5,9 +5,12 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QLabel>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QVBoxLayout>
+
+Q_DECLARE_METATYPE(kv::LabelFit)
 
 class TestControls : public QObject {
     Q_OBJECT
@@ -120,6 +123,61 @@ private slots:
     void fileDialogFilter() {
         QCOMPARE(kv::FileDialog::qtFilter(QStringLiteral("kav|*.kav|Все файлы|*.*")),
                  QStringLiteral("kav (*.kav);;Все файлы (*)"));
+    }
+
+    // A label sized to its text keeps its corner; "text" is the size its text asks for,
+    // "placed" the size it was given.
+    void labelsFitTheirText_data() {
+        QTest::addColumn<bool>("wrap");
+        QTest::addColumn<kv::LabelFit>("fit");
+        QTest::addColumn<QSize>("placed");
+        QTest::addColumn<QString>("width");
+        QTest::addColumn<QString>("height");
+        const auto toText = kv::LabelFit::ToText, growOnly = kv::LabelFit::GrowOnly;
+        QTest::newRow("plain, too wide: narrows, keeps its height")
+            << false << toText << QSize(400, 400) << "text"
+            << "placed";
+        QTest::newRow("plain, too small: takes its text's size")
+            << false << toText << QSize(4, 4) << "text"
+            << "text";
+        QTest::newRow("plain, grow only, too wide: stays")
+            << false << growOnly << QSize(400, 400) << "placed"
+            << "placed";
+        QTest::newRow("plain, grow only, too small: grows")
+            << false << growOnly << QSize(4, 4) << "text"
+            << "text";
+        QTest::newRow("wrapped, too tall: shrinks to its lines")
+            << true << toText << QSize(80, 400) << "placed"
+            << "text";
+        QTest::newRow("wrapped, too short: grows downward")
+            << true << toText << QSize(80, 4) << "placed"
+            << "text";
+        QTest::newRow("wrapped, grow only, too tall: stays")
+            << true << growOnly << QSize(80, 400) << "placed"
+            << "placed";
+        QTest::newRow("wrapped, grow only, too short: grows downward")
+            << true << growOnly << QSize(80, 4) << "placed"
+            << "text";
+    }
+    void labelsFitTheirText() {
+        QFETCH(bool, wrap);
+        QFETCH(kv::LabelFit, fit);
+        QFETCH(QSize, placed);
+        QFETCH(QString, width);
+        QFETCH(QString, height);
+        QWidget window;
+        auto* label =
+            new QLabel(QStringLiteral("Программа служит для подсчёта трудового стажа."), &window);
+        label->setWordWrap(wrap);
+        label->setGeometry(QRect(QPoint(7, 9), placed));
+        const QSize text(label->sizeHint().width(),
+                         wrap ? label->heightForWidth(placed.width()) : label->sizeHint().height());
+        QVERIFY(text.width() < 400 && text.height() < 400 && text.width() > 4 && text.height() > 4);
+        if (wrap) QVERIFY(text.height() > label->fontMetrics().height()); // really wraps
+        kv::fitLabelToText(label, fit);
+        QCOMPARE(label->pos(), QPoint(7, 9));
+        QCOMPARE(label->width(), width == u"text" ? text.width() : placed.width());
+        QCOMPARE(label->height(), height == u"text" ? text.height() : placed.height());
     }
 };
 

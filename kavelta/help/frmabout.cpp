@@ -1,9 +1,9 @@
 #include "frmabout.h"
 
-#include "contacts.h"
 #include "pictures.h"
 #include "placement.h"
 
+#include "common/contacts.h"
 #include "common/controls.h"
 #include "common/seams.h"
 #include "common/window.h"
@@ -62,7 +62,7 @@ frmAbout::frmAbout(QWidget* owner) : QDialog(owner) {
     QFont italic = kv::classicFont(courier, 9.75);
     italic.setItalic(true);
     const QFont courierBold = kv::classicFont(courier, 9.75, true);
-    const Contacts& c = contacts();
+    const kv::Contacts& c = kv::kaveltaContacts();
     const Row rows[] = {
         {&lblProductName, "lblProductName", 1200, 540, 4290, 345, QString(),
          kv::classicFont(courier, 15.75, true), false, true},
@@ -73,10 +73,10 @@ frmAbout::frmAbout(QWidget* owner) : QDialog(owner) {
          QStringLiteral("Перевод на украинский язык"), courierBold, false, false},
         {&Label1[2], "Label1(2)", 2520, 1920, 3360, 240, c.translator, courierBold, false, false},
         {&Image1, "Image1", 720, 2280, 1740, 600, QString(), QFont(), true, false},
-        {&Label5[0], "Label5(0)", 2640, 2280, 2175, 195, shownAddress(c.webPage), linkFont, true,
-         false},
-        {&Label5[1], "Label5(1)", 2640, 2640, 2055, 195, shownAddress(c.secondSite), linkFont, true,
-         false},
+        {&Label5[0], "Label5(0)", 2640, 2280, 2175, 195, kv::shownAddress(c.webPage), linkFont,
+         true, false},
+        {&Label5[1], "Label5(1)", 2640, 2640, 2055, 195, kv::shownAddress(c.makersSite), linkFont,
+         true, false},
         {&Label4, "Label4", 540, 3000, 6015, 1815, QString::fromUtf16(kDescription), italic, false,
          true},
         {&Label2, "Label2", 1320, 5040, 4500, 270, QStringLiteral("for Windows 95/98/NT/ME/Y2K/XP"),
@@ -115,12 +115,9 @@ frmAbout::frmAbout(QWidget* owner) : QDialog(owner) {
     connect(label6, &kv::ClickLabel::clicked, this, &frmAbout::label6_Click);
     connect(this, &QDialog::finished, this, &frmAbout::Unload);
     // Every label but the description and the picture sizes itself to its text.
-    for (QWidget* w : {static_cast<QWidget*>(Label1[0]), static_cast<QWidget*>(lblAuthor),
-                       static_cast<QWidget*>(Label1[1]), static_cast<QWidget*>(Label1[2]),
-                       static_cast<QWidget*>(Label5[0]), static_cast<QWidget*>(Label5[1]),
-                       static_cast<QWidget*>(Label2), static_cast<QWidget*>(Label3[0]),
-                       static_cast<QWidget*>(label6)})
-        autoSize(w);
+    for (QLabel* label : {Label1[0], lblAuthor, Label1[1], Label1[2], Label5[0], Label5[1], Label2,
+                          Label3[0], label6})
+        kv::fitLabelToText(label);
 }
 
 frmAbout::~frmAbout() {
@@ -138,11 +135,11 @@ QString frmAbout::versionText() {
 void frmAbout::Load(bool civilEnterprise) {
     lblProductName->setText(civilEnterprise ? QStringLiteral("Тевиола")
                                             : QStringLiteral("Кавелта"));
-    autoSize(lblProductName);
+    kv::fitLabelToText(lblProductName);
     // The corner ellipse is larger than the window, so the shape is the inscribed ellipse.
     setMask(QRegion(0, 0, width(), height(), QRegion::Ellipse));
     lblVersion->setText(versionText());
-    autoSize(lblVersion);
+    kv::fitLabelToText(lblVersion);
     resetScreenPointer();
 }
 
@@ -158,15 +155,16 @@ void frmAbout::Form_Click() {
 }
 
 void frmAbout::Image1_Click() {
-    kv::Links::open(contacts().webPage);
+    kv::Links::open(kv::kaveltaContacts().webPage);
 }
 
 void frmAbout::Label5_Click(int index) {
-    kv::Links::open(index == 0 ? contacts().webPage : contacts().secondSite);
+    const kv::Contacts& c = kv::kaveltaContacts();
+    kv::Links::open(index == 0 ? c.webPage : c.makersSite);
 }
 
 void frmAbout::label6_Click() {
-    kv::Links::open(QUrl(QStringLiteral("mailto:") + contacts().mail));
+    kv::Links::open(QUrl(QStringLiteral("mailto:") + kv::kaveltaContacts().mail));
 }
 
 void frmAbout::mousePressEvent(QMouseEvent* event) {

@@ -58,7 +58,7 @@ frmFastKey::frmFastKey(QWidget* owner) : QDialog(owner) {
     p.setColor(QPalette::WindowText, Qt::black);
     Label1->setPalette(p);
     kv::placeTwips(Label1, 960, 120, 2130, 195);
-    autoSize(Label1);
+    kv::fitLabelToText(Label1);
 
     Text1 = new kv::MultiLineBox(this);
     Text1->setObjectName(QStringLiteral("Text1"));

@@ -2,7 +2,6 @@
 
 #include "common/window.h"
 
-#include <QLabel>
 #include <QWidget>
 
 namespace kavelta::help {
@@ -26,17 +25,6 @@ void fillBackground(QWidget* w, const QColor& colour) {
     QPalette p = w->palette();
     p.setColor(QPalette::Window, colour);
     w->setPalette(p);
-}
-
-void autoSize(QWidget* widget) {
-    auto* label = qobject_cast<QLabel*>(widget);
-    if (!label) return;
-    if (label->wordWrap()) {
-        label->resize(label->width(), label->heightForWidth(label->width()));
-    } else {
-        const QSize hint = label->sizeHint();
-        label->resize(hint.width(), qMax(label->height(), hint.height()));
-    }
 }
 
 } // namespace kavelta::help

@@ -15,7 +15,4 @@ void placeClientArea(QWidget* window, int left, int top, int width, int height);
 // A plain background colour for a window or label.
 void fillBackground(QWidget* w, const QColor& colour);
 
-// Resizes a label that sizes itself to its text; a word-wrapped one keeps its width.
-void autoSize(QWidget* label);
-
 } // namespace kavelta::help

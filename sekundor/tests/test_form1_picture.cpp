@@ -1,8 +1,8 @@
 #include "formdriver.h"
 
 #include "sekundor/about.h"
-#include "sekundor/author.h"
 
+#include "common/contacts.h"
 #include "common/testing/accessnames.h"
 #include "common/testing/kvtest.h"
 #include "common/window.h"
@@ -126,8 +126,8 @@ private slots:
         sek::About about;
         const QMap<QString, QString> names = kv::testing::spokenControlNames(&about);
         QCOMPARE(names.value("Picture2"), QStringLiteral("Сайт автора"));
-        QCOMPARE(names.value("Label6"), sek::author::webText());
-        QCOMPARE(names.value("Label7"), sek::author::mailAddress());
+        QCOMPARE(names.value("Label6"), kv::shownAddress(kv::sekundorContacts().webPage));
+        QCOMPARE(names.value("Label7"), kv::sekundorContacts().mail);
     }
 
     void spaceOrEnterOnHelpAfterTab_data() {
@@ -150,7 +150,7 @@ private slots:
 
     void aboutWindowContent() {
         sek::About about;
-        QCOMPARE(about.windowTitle(), sek::author::name());
+        QCOMPARE(about.windowTitle(), kv::sekundorContacts().author);
         QVERIFY(about.windowFlags() & Qt::Tool); // not in the task bar
         QVERIFY(!(about.windowFlags() & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(about.windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -168,14 +168,14 @@ private slots:
                                 "заказы на пересылку бесплатных программ по электронной почте "
                                 "( для пользователей ведомственных серверов ) присылайте на"));
         QCOMPARE(text("Label4"), QStringLiteral("Сайт автора "));
-        QCOMPARE(text("Label7"), sek::author::mailAddress());
+        QCOMPARE(text("Label7"), kv::sekundorContacts().mail);
         QCOMPARE(about.findChild<QLabel*>(QStringLiteral("Label7"))->toolTip(),
                  QStringLiteral(" Только без мата !!! "));
         QCOMPARE(about.findChild<QLabel*>(QStringLiteral("Label6"))->toolTip(),
                  QStringLiteral("  Документация для школ, бесплатные компьютерные программы для "
                                 "школ и не только ... "));
         QCOMPARE(about.findChild<QLabel*>(QStringLiteral("Picture2"))->toolTip(),
-                 sek::author::messengerNumber());
+                 kv::sekundorContacts().messenger);
     }
 
     // Every click opens one more window of the browser or the mail program.
@@ -183,8 +183,8 @@ private slots:
         kv::Links::clear();
         sek::About about;
         about.show();
-        const QUrl web(sek::author::webAddress());
-        const QUrl mail(QStringLiteral("mailto:") + sek::author::mailAddress());
+        const QUrl web = kv::sekundorContacts().webPage;
+        const QUrl mail(QStringLiteral("mailto:") + kv::sekundorContacts().mail);
         QVERIFY(web.host().endsWith(QStringLiteral("example.org")));
         QVERIFY(mail.path().endsWith(QStringLiteral("@example.org")));
         for (const char* name : {"Label6", "Picture2", "Label7", "Label6"})

@@ -1,4 +1,5 @@
 #include "kavelta/calc/evaluation.h"
+#include "workedexamples.h"
 
 #include <QTest>
 
@@ -29,51 +30,10 @@ private slots:
 
     // Calendar and preferential lengths of one row as the grid shows them.
     void rows_data() {
-        QTest::addColumn<QString>("start");
-        QTest::addColumn<QString>("end");
-        QTest::addColumn<QString>("coefficient");
-        QTest::addColumn<bool>("dayout");
-        QTest::addColumn<bool>("kof05");
-        QTest::addColumn<QString>("calendar");
-        QTest::addColumn<QString>("preferential");
+        kaveltatest::addRowColumns();
         QTest::addColumn<int>("messages"); // negative year counts the clerk is told about
-        // The worked examples.
-        QTest::newRow("whole 1") << "01.09.1990"
-                                 << "01.09.1995"
-                                 << "1" << false << false << "05-00-00"
-                                 << "05-00-00" << 0;
-        QTest::newRow("whole 2") << "15.03.1990"
-                                 << "10.07.1995"
-                                 << "2" << false << false << "05-03-25"
-                                 << "10-07-20" << 0;
-        QTest::newRow("one-place 1.5") << "01.01.2000"
-                                       << "01.04.2001"
-                                       << "1.5" << false << false << "01-03-00"
-                                       << "01-10-15" << 0;
-        QTest::newRow("one-place 2.5") << "01.01.2000"
-                                       << "21.01.2000"
-                                       << "2.5" << false << false << "00-00-20"
-                                       << "00-01-20" << 0;
-        QTest::newRow("general 1.25") << "01.01.2000"
-                                      << "15.01.2000"
-                                      << "1.25" << false << false << "00-00-14"
-                                      << "00-00-18" << 0;
-        QTest::newRow("general 1.33") << "01.01.1990"
-                                      << "01.01.2000"
-                                      << "1.33" << false << false << "10-00-00"
-                                      << "13-03-18" << 0;
-        QTest::newRow("study capped") << "01.09.1990"
-                                      << "01.07.1996"
-                                      << "0.5" << false << true << "05-10-00"
-                                      << "02-06-00" << 0;
-        QTest::newRow("study not capped") << "01.09.1990"
-                                          << "01.07.1996"
-                                          << "0.5" << false << false << "05-10-00"
-                                          << "02-11-00" << 0;
-        QTest::newRow("dismissal day") << "01.01.2000"
-                                       << "31.12.2000"
-                                       << "1" << true << false << "01-00-01"
-                                       << "01-00-01" << 0;
+        for (const kaveltatest::WorkedExample& e : kaveltatest::kWorkedExamples)
+            kaveltatest::newRow(e) << 0;
         // Edge cases.
         QTest::newRow("K 0") << "01.01.2000"
                              << "15.06.2003"

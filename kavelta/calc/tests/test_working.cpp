@@ -1,6 +1,7 @@
 // The working of a row: the same lengths as the evaluation, and steps whose numbers are the
 // ones the rules of the day-count model and of the coefficient kinds go through.
 #include "kavelta/calc/working.h"
+#include "workedexamples.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -32,101 +33,71 @@ class TestWorking : public QObject {
     Q_OBJECT
 private slots:
     void steps_data() {
-        QTest::addColumn<QString>("start");
-        QTest::addColumn<QString>("end");
-        QTest::addColumn<QString>("coefficient");
-        QTest::addColumn<bool>("dayout");
-        QTest::addColumn<bool>("kof05");
-        QTest::addColumn<QString>("calendar");
-        QTest::addColumn<QString>("preferential");
+        kaveltatest::addRowColumns();
         QTest::addColumn<QStringList>("calendarSteps");
         QTest::addColumn<QStringList>("preferentialSteps");
         // The worked examples of the row evaluation.
-        QTest::newRow("whole 2, borrow and carry")
-            << "15.03.1990"
-            << "10.07.1995"
-            << "2" << false << false << "05-03-25"
-            << "10-07-20" << QStringList{"15 3 1990 10 7 1995 30 360",
-                                         "10 15 -5",
-                                         "-5 30 25 1",
-                                         "7 3 1 3",
-                                         "1995 1990 5",
-                                         "05 03 25"}
+        kaveltatest::newRow(kaveltatest::workedExample("whole 2"), "whole 2, borrow and carry")
+            << QStringList{"15 3 1990 10 7 1995 30 360",
+                           "10 15 -5",
+                           "-5 30 25 1",
+                           "7 3 1 3",
+                           "1995 1990 5",
+                           "05 03 25"}
             << QStringList{"2",       "10 15 -5", "-5 30 25 1",     "25 2 50", "50 1 20",
                            "7 3 1 3", "3 2 1 7",  "1995 1990 2 10", "10 07 20"};
-        QTest::newRow("one-place 1.5, tenths of a month and of a year")
-            << "01.01.2000"
-            << "01.04.2001"
-            << "1.5" << false << false << "01-03-00"
-            << "01-10-15"
+        kaveltatest::newRow(kaveltatest::workedExample("one-place 1.5"),
+                            "one-place 1.5, tenths of a month and of a year")
             << QStringList{"1 1 2000 1 4 2001 30 360", "1 1 0", "4 1 3", "2001 2000 1", "01 03 00"}
             << QStringList{"1.5 3 1.2", "1 1 0",           "0 1.5 0 0",         "4 1 3",
                            "3 1.5 4.5", "4.5 5 3 15 4 15", "2001 2000 1.5 1.5", "1.5 5 1.2 6 1 10",
                            "01 10 15"};
-        QTest::newRow("one-place 2.5, unweighted carry")
-            << "01.01.2000"
-            << "21.01.2000"
-            << "2.5" << false << false << "00-00-20"
-            << "00-01-20"
+        kaveltatest::newRow(kaveltatest::workedExample("one-place 2.5"),
+                            "one-place 2.5, unweighted carry")
             << QStringList{"1 1 2000 21 1 2000 30 360", "21 1 20", "1 1 0", "2000 2000 0",
                            "00 00 20"}
             << QStringList{"2.5 3 1.2", "21 1 20", "20 2.5 50 50",    "50 1 20", "1 1 0",
                            "0 2.5 0",   "1 1",     "2000 2000 2.5 0", "00 01 20"};
-        QTest::newRow("general 1.25, rounded up")
-            << "01.01.2000"
-            << "15.01.2000"
-            << "1.25" << false << false << "00-00-14"
-            << "00-00-18"
+        kaveltatest::newRow(kaveltatest::workedExample("general 1.25"), "general 1.25, rounded up")
             << QStringList{"1 1 2000 15 1 2000 30 360", "15 1 14", "1 1 0", "2000 2000 0",
                            "00 00 14"}
             << QStringList{"1.25",        "360 0 30 0 14 14", "14 1.25 17.5",
                            "17.5 18 5 5", "18 0 0 18",        "00 00 18"};
-        QTest::newRow("general 1.33, split into years")
-            << "01.01.1990"
-            << "01.01.2000"
-            << "1.33" << false << false << "10-00-00"
-            << "13-03-18"
+        kaveltatest::newRow(kaveltatest::workedExample("general 1.33"),
+                            "general 1.33, split into years")
             << QStringList{"1 1 1990 1 1 2000 30 360", "1 1 0", "1 1 0", "2000 1990 10", "10 00 00"}
             << QStringList{"1.33", "360 10 30 0 0 3600", "3600 1.33 4788", "4788 13 3 18",
                            "13 03 18"};
-        QTest::newRow("study capped") << "01.09.1990"
-                                      << "01.07.1996"
-                                      << "0.5" << false << true << "05-10-00"
-                                      << "02-06-00" << QStringList{"1 9 1990 1 7 1996 30 360",
-                                                                   "1 1 0",
-                                                                   "7 9 -2",
-                                                                   "-2 12 10 1",
-                                                                   "1996 1990 1 5",
-                                                                   "05 10 00"}
-                                      << QStringList{".5 3 1.2",
-                                                     "1 1 0",
-                                                     "0 .5 0 0",
-                                                     "7 9 -2",
-                                                     "-2 12 10 1",
-                                                     "10 .5 5",
-                                                     "1996 1990 1 .5 2.5",
-                                                     "2.5 5 1.2 6 2 11",
-                                                     "02 11 00",
-                                                     "0.5 1050 900 2 6",
-                                                     "02 06 00"};
-        QTest::newRow("study not capped")
-            << "01.09.1990"
-            << "01.07.1996"
-            << "0.5" << false << false << "05-10-00"
-            << "02-11-00" << QStringList{"1 9 1990 1 7 1996 30 360",
-                                         "1 1 0",
-                                         "7 9 -2",
-                                         "-2 12 10 1",
-                                         "1996 1990 1 5",
-                                         "05 10 00"}
+        kaveltatest::newRow(kaveltatest::workedExample("study capped"))
+            << QStringList{"1 9 1990 1 7 1996 30 360",
+                           "1 1 0",
+                           "7 9 -2",
+                           "-2 12 10 1",
+                           "1996 1990 1 5",
+                           "05 10 00"}
+            << QStringList{".5 3 1.2",
+                           "1 1 0",
+                           "0 .5 0 0",
+                           "7 9 -2",
+                           "-2 12 10 1",
+                           "10 .5 5",
+                           "1996 1990 1 .5 2.5",
+                           "2.5 5 1.2 6 2 11",
+                           "02 11 00",
+                           "0.5 1050 900 2 6",
+                           "02 06 00"};
+        kaveltatest::newRow(kaveltatest::workedExample("study not capped"))
+            << QStringList{"1 9 1990 1 7 1996 30 360",
+                           "1 1 0",
+                           "7 9 -2",
+                           "-2 12 10 1",
+                           "1996 1990 1 5",
+                           "05 10 00"}
             << QStringList{".5 3 1.2",   "1 1 0",   "0 .5 0 0",           "7 9 -2",
                            "-2 12 10 1", "10 .5 5", "1996 1990 1 .5 2.5", "2.5 5 1.2 6 2 11",
                            "02 11 00",   ""};
-        QTest::newRow("dismissal day carried into a year")
-            << "01.01.2000"
-            << "31.12.2000"
-            << "1" << true << false << "01-00-01"
-            << "01-00-01"
+        kaveltatest::newRow(kaveltatest::workedExample("dismissal day"),
+                            "dismissal day carried into a year")
             << QStringList{"1 1 2000 31 12 2000 30 360",
                            "31 1 30",
                            "30 1 31",

@@ -1,5 +1,5 @@
+#include "common/contacts.h"
 #include "common/testing/kvtest.h"
-#include "kavelta/help/contacts.h"
 #include "kavelta/help/helptext.h"
 #include "kavelta/help/pictures.h"
 #include "kavelta/help/placement.h"
@@ -132,11 +132,11 @@ private slots:
     }
 
     void contactsUseReservedDomain() {
-        const Contacts& c = contacts();
+        const kv::Contacts& c = kv::kaveltaContacts();
         QVERIFY(c.webPage.host().endsWith(QStringLiteral("example.org")));
-        QVERIFY(c.secondSite.host().endsWith(QStringLiteral("example.org")));
+        QVERIFY(c.makersSite.host().endsWith(QStringLiteral("example.org")));
         QVERIFY(c.mail.endsWith(QStringLiteral("@example.org")));
-        QCOMPARE(shownAddress(QUrl(QStringLiteral("https://kavelta.example.org/"))),
+        QCOMPARE(kv::shownAddress(QUrl(QStringLiteral("https://kavelta.example.org/"))),
                  QStringLiteral("kavelta.example.org"));
     }
 };

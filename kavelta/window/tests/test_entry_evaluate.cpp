@@ -1,3 +1,4 @@
+#include "kavelta/calc/tests/workedexamples.h"
 #include "test_entry_support.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -17,49 +18,9 @@ private slots:
 
     // The worked examples through the fields of the window.
     void evaluatesRow_data() {
-        QTest::addColumn<QString>("start");
-        QTest::addColumn<QString>("end");
-        QTest::addColumn<QString>("coefficient");
-        QTest::addColumn<bool>("dayout");
-        QTest::addColumn<bool>("kof05");
-        QTest::addColumn<QString>("calendar");
-        QTest::addColumn<QString>("preferential");
-        QTest::newRow("whole 1") << "01.09.1990"
-                                 << "01.09.1995"
-                                 << "1" << false << false << "05-00-00"
-                                 << "05-00-00";
-        QTest::newRow("whole 2") << "15.03.1990"
-                                 << "10.07.1995"
-                                 << "2" << false << false << "05-03-25"
-                                 << "10-07-20";
-        QTest::newRow("one-place 1.5") << "01.01.2000"
-                                       << "01.04.2001"
-                                       << "1.5" << false << false << "01-03-00"
-                                       << "01-10-15";
-        QTest::newRow("one-place 2.5") << "01.01.2000"
-                                       << "21.01.2000"
-                                       << "2.5" << false << false << "00-00-20"
-                                       << "00-01-20";
-        QTest::newRow("general 1.25") << "01.01.2000"
-                                      << "15.01.2000"
-                                      << "1.25" << false << false << "00-00-14"
-                                      << "00-00-18";
-        QTest::newRow("general 1.33") << "01.01.1990"
-                                      << "01.01.2000"
-                                      << "1.33" << false << false << "10-00-00"
-                                      << "13-03-18";
-        QTest::newRow("study capped") << "01.09.1990"
-                                      << "01.07.1996"
-                                      << "0.5" << false << true << "05-10-00"
-                                      << "02-06-00";
-        QTest::newRow("study not capped") << "01.09.1990"
-                                          << "01.07.1996"
-                                          << "0.5" << false << false << "05-10-00"
-                                          << "02-11-00";
-        QTest::newRow("dismissal day") << "01.01.2000"
-                                       << "31.12.2000"
-                                       << "1" << true << false << "01-00-01"
-                                       << "01-00-01";
+        kaveltatest::addRowColumns();
+        for (const kaveltatest::WorkedExample& e : kaveltatest::kWorkedExamples)
+            kaveltatest::newRow(e);
         QTest::newRow("K 0") << "01.01.2000"
                              << "01.01.2003"
                              << "0" << false << false << "03-00-00"
