@@ -27,6 +27,8 @@ void Calculation::setText(int row, Field field, const QString& text) {
     if (stored == text) return;
     stored = text;
     if (field == Field::Coefficient) m_autoCoefficient[size_t(row)] = false;
+    if (field == Field::Start || field == Field::End || field == Field::Coefficient)
+        m_findingsStale = true;
     emit fieldChanged(row, field);
 }
 
@@ -70,6 +72,45 @@ std::array<RowTexts, kRows> Calculation::rows() const {
     for (int i = 0; i < kRows; ++i)
         all[size_t(i)] = row(i);
     return all;
+}
+
+CalculationState Calculation::state() const {
+    return {rows(),     m_autoCoefficient, m_name,        m_enterprise, m_dismissalDayCounts,
+            m_studyCap, m_calendar,        m_preferential};
+}
+
+void Calculation::restore(const CalculationState& state) {
+    {
+        const QSignalBlocker quiet(this);
+        for (int i = 0; i < kRows; ++i) {
+            const RowTexts& r = state.rows[size_t(i)];
+            setText(i, Field::Start, r.start);
+            setText(i, Field::End, r.end);
+            setText(i, Field::Coefficient, r.coefficient);
+            setText(i, Field::Preferential, r.preferential);
+            setText(i, Field::Calendar, r.calendar);
+            setNote(i, r.note);
+        }
+        m_autoCoefficient = state.automaticCoefficient;
+        setName(state.name);
+        m_enterprise = state.enterprise;
+        m_dismissalDayCounts = state.dismissalDayCounts;
+        m_studyCap = state.studyCap;
+        m_calendar = state.calendarTotal;
+        m_preferential = state.preferentialTotal;
+        m_findingsStale = true;
+    }
+    emit restored();
+    showTotalsInLanguage();
+}
+
+const std::vector<Finding>& Calculation::findings() const {
+    if (m_findingsStale) {
+        const auto all = rows();
+        m_findings = checkRecord(all, RecordOptions{m_dismissalDayCounts});
+        m_findingsStale = false;
+    }
+    return m_findings;
 }
 
 void Calculation::markSaved() {

@@ -11,12 +11,14 @@
 // needs afresh and keeps its working values local.
 #include "daycount.h"
 #include "language.h"
+#include "recordcheck.h"
 #include "rowtexts.h"
 
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <array>
+#include <vector>
 
 namespace kavelta {
 
@@ -31,6 +33,19 @@ inline constexpr std::array kFields = {Field::Start, Field::End, Field::Coeffici
                                        Field::Preferential, Field::Calendar};
 
 enum class Total { Calendar, Preferential, Net };
+
+// Everything undo gives back: the rows, the name, the options that decide the lengths and
+// the totals as last carried. The interface language and the entry mode are not part of it.
+struct CalculationState {
+    std::array<RowTexts, kRows> rows;
+    std::array<bool, kRows> automaticCoefficient{};
+    QString name;
+    Enterprise enterprise = Enterprise::Civil;
+    bool dismissalDayCounts = false;
+    bool studyCap = true;
+    Span calendarTotal, preferentialTotal;
+    bool operator==(const CalculationState&) const = default;
+};
 
 class Calculation : public QObject {
     Q_OBJECT
@@ -53,6 +68,15 @@ public:
     // The coefficient is the "1" an evaluation wrote into an untouched row, not typed.
     bool coefficientWrittenByEvaluation(int i) const { return m_autoCoefficient[size_t(i)]; }
 
+    CalculationState state() const;
+    // Puts a state back as it was, without evaluating anything and without a message; the
+    // totals are written in the current language. Emits `restored`.
+    void restore(const CalculationState& state);
+
+    // The record check of the rows as they stand (worked out when first asked after a
+    // change).
+    const std::vector<Finding>& findings() const;
+
     // What the clerk would lose: the name and every row as a file keeps them. `markSaved`
     // remembers them (after a new calculation, a load or a save); `isModified` says whether
     // they differ from that now, so taking a change back counts as no change.
@@ -65,7 +89,10 @@ public:
     Enterprise enterprise() const { return m_enterprise; }
     void setEnterprise(Enterprise type) { m_enterprise = type; }
     bool dismissalDayCounts() const { return m_dismissalDayCounts; }
-    void setDismissalDayCounts(bool on) { m_dismissalDayCounts = on; }
+    void setDismissalDayCounts(bool on) {
+        m_dismissalDayCounts = on;
+        m_findingsStale = true;
+    }
     bool studyCapOn() const { return m_studyCap; }
     void setStudyCap(bool on) { m_studyCap = on; }
     EntryMode mode() const { return m_mode; }
@@ -120,6 +147,8 @@ signals:
     // Rows `from` to the last were rewritten at once (insert, delete): every text and note of
     // them is new, without the change handling of the single fields.
     void rowsMoved(int from);
+    // A state was put back whole: every text, note, option and total may be new.
+    void restored();
 
 private:
     struct Row {
@@ -136,6 +165,8 @@ private:
     std::array<Row, kRows> m_rows;
     std::array<bool, kRows> m_autoCoefficient{};
     std::array<RowTexts, kRows> m_saved;
+    mutable std::vector<Finding> m_findings;
+    mutable bool m_findingsStale = true;
     QString m_savedName;
     QString m_name;
     std::array<QString, 3> m_totals;

@@ -81,6 +81,7 @@ ServiceFrm::ServiceFrm(QWidget* parent) : QMainWindow(parent) {
     buildMenu();
     resize(m_client->width(), m_client->height() + menuBar()->sizeHint().height());
     connectModel();
+    refreshUndoItems();
     kv::giveMenuShortcutsPriority(this);
 }
 

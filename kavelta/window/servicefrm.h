@@ -22,10 +22,12 @@
 #include "settingsstore.h"
 
 #include "kavelta/calc/calculation.h"
+#include "kavelta/calc/undohistory.h"
 
 #include <QColor>
 #include <QMainWindow>
 #include <array>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -44,6 +46,8 @@ class TextBox;
 } // namespace kv
 
 namespace kavelta {
+
+class CheckFrm;
 
 class ServiceFrm : public QMainWindow {
     Q_OBJECT
@@ -142,6 +146,8 @@ private:
     bool settleUnsavedWork();
     void newCalculation();
     bool saveCalculation(); // true once the file is written
+    // Puts a file's calculation into the grid; `unreadable` gets the rows it could not read.
+    void showFile(const QByteArray& bytes, const QString& path, QList<int>& unreadable);
     void openCalculation();
 
     // --- report and copy (servicefrm_print.cpp) ---
@@ -150,6 +156,27 @@ private:
     void exportReportAsPdf();
     void saveReportAsPdf(const files::Report& report, const QString& title);
     void copyCalculation();
+
+    // --- undo and redo (servicefrm_undo.cpp) ---
+    // A visit to a grid field or the name box is one step, however many keys it took.
+    void beginVisit(StepKind kind, int row);
+    void endVisit();
+    // Runs a command as one step; commands inside it belong to it.
+    template <typename Action> void asStep(StepKind kind, int row, Action action);
+    // After a command, the field that has the focus starts a visit of its own.
+    void resumeVisit();
+    void undoStep();
+    void redoStep();
+    void showRestored();
+    void refreshUndoItems();
+
+    // --- what is worked out after each change, shown once the event loop is idle
+    //     (servicefrm_check.cpp): the record check and the working of each row ---
+    void scheduleRender();
+    void renderPending();
+    void showFindings();
+    void showWorking(int row);
+    void openCheckWindow();
 
     // --- language, help and About (servicefrm_lang.cpp) ---
     void chooseRussian();
@@ -168,6 +195,17 @@ private:
     bool m_unloaded = false;
     bool m_periodErrorPending = false;
     bool m_loading = false; // a file is being read: its problems are told once, at the end
+
+    UndoHistory m_history;
+    std::optional<CalculationState> m_visitStart; // the calculation when the visit began
+    StepKind m_visitKind = StepKind::FieldEdit;
+    int m_visitRow = -1;
+    int m_stepDepth = 0; // commands running inside one another
+    bool m_visitChanged = false;
+
+    bool m_renderPending = false;
+    std::array<bool, kRows> m_workingStale{};
+    CheckFrm* m_checkWindow = nullptr;
 
     int m_currentRow = 0;
     // 1 start date, 2 end date, 0 none yet: the date button fills the date field that last
@@ -199,5 +237,20 @@ private:
     QPushButton* m_printButton = nullptr;          // Command4
     Menu m_menu;
 };
+
+template <typename Action> void ServiceFrm::asStep(StepKind kind, int row, Action action) {
+    if (m_stepDepth > 0) {
+        action();
+        return;
+    }
+    endVisit();
+    const CalculationState before = m_calculation.state();
+    ++m_stepDepth;
+    action();
+    --m_stepDepth;
+    m_history.record(kind, row, before, m_calculation.state());
+    resumeVisit();
+    refreshUndoItems();
+}
 
 } // namespace kavelta

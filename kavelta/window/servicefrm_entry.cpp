@@ -70,6 +70,22 @@ void ServiceFrm::connectModel() {
                     [this, b, i, field] { m_calculation.setText(i, field, b->text()); });
         }
     connect(&m_calculation, &Calculation::fieldChanged, this, &ServiceFrm::fieldChanged);
+    // Whatever changed is worked out again once the event loop is idle, and a change made
+    // during a visit makes the visit a step that undo can take back.
+    const auto changed = [this] {
+        if (m_stepDepth == 0 && m_visitStart && !m_visitChanged) {
+            m_visitChanged = true;
+            refreshUndoItems();
+        }
+        scheduleRender();
+    };
+    connect(&m_calculation, &Calculation::fieldChanged, this, [this, changed](int row) {
+        m_workingStale[size_t(row)] = true;
+        changed();
+    });
+    connect(&m_calculation, &Calculation::nameChanged, this, changed);
+    connect(&m_calculation, &Calculation::noteChanged, this, changed);
+    connect(&m_calculation, &Calculation::restored, this, &ServiceFrm::showRestored);
 
     for (Total which : {Total::Calendar, Total::Preferential, Total::Net}) {
         kv::MultiLineBox* b = totalBox(which);
@@ -90,6 +106,8 @@ void ServiceFrm::connectModel() {
     });
     connect(m_nameBox, &kv::MultiLineBox::change, this,
             [this] { m_calculation.setName(m_nameBox->text()); });
+    m_focus->onGot(m_nameBox, [this] { beginVisit(StepKind::NameEdit, -1); });
+    m_focus->onLost(m_nameBox, [this] { endVisit(); });
     connect(&m_calculation, &Calculation::nameChanged, this, [this] {
         if (m_nameBox->text() != m_calculation.name()) m_nameBox->setText(m_calculation.name());
     });
@@ -97,10 +115,13 @@ void ServiceFrm::connectModel() {
     connect(&m_calculation, &Calculation::totalsShown, this, &ServiceFrm::showTotalBoxes);
     connect(&m_calculation, &Calculation::reversedPeriod, this, &ServiceFrm::reportReversedPeriod);
     connect(&m_calculation, &Calculation::rowsMoved, this, [this](int from) {
-        for (int i = from; i < kRows; ++i)
+        for (int i = from; i < kRows; ++i) {
             for (Field f : kFields)
                 showField(i, f);
+            m_workingStale[size_t(i)] = true;
+        }
         colourNoteButtons();
+        scheduleRender();
     });
 
     for (int i = 0; i < kRows; ++i) {
@@ -110,6 +131,8 @@ void ServiceFrm::connectModel() {
             m_focus->onGot(box(i, other), [this, i] { fieldFocused(i, 0); });
         for (Field left : {Field::Start, Field::End, Field::Coefficient, Field::Preferential})
             m_focus->onLost(box(i, left), [this, i, left] { fieldLeft(i, left); });
+        // The calendar length has no handling of its own when left; its visit still ends.
+        m_focus->onLost(box(i, Field::Calendar), [this] { endVisit(); });
         box(i, Field::Coefficient)->installEventFilter(this);
     }
 }
@@ -182,6 +205,7 @@ void ServiceFrm::coefficientChanged(int i) {
 void ServiceFrm::fieldFocused(int row, int dateField) {
     m_currentRow = row;
     if (dateField != 0) m_currentDateField = dateField;
+    beginVisit(StepKind::FieldEdit, row);
 }
 
 void ServiceFrm::selectRow(int row) {
@@ -197,6 +221,7 @@ void ServiceFrm::fieldLeft(int row, Field field) {
         m_calculation.preferentialTotals(row);
     else
         m_calculation.evaluateRow(row);
+    endVisit();
 }
 
 void ServiceFrm::showTotalBoxes(bool withNet) {
@@ -214,6 +239,10 @@ QList<QWidget*> ServiceFrm::periodsOnly() const {
 }
 
 void ServiceFrm::choosePeriods() {
+    // A change of mode rewrites the grid's meaning: the steps before it cannot be taken back.
+    endVisit();
+    m_history.clear();
+    refreshUndoItems();
     m_menu.recalculate->setEnabled(true);
     m_menu.save->setEnabled(true);
     m_menu.open->setEnabled(true);
@@ -235,6 +264,9 @@ void ServiceFrm::choosePeriods() {
 }
 
 void ServiceFrm::chooseIntervals() {
+    endVisit();
+    m_history.clear();
+    refreshUndoItems();
     totalBox(Total::Preferential)->setVisible(true);
     m_menu.recalculate->setEnabled(false);
     m_menu.save->setEnabled(false);

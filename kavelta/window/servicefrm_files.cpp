@@ -31,6 +31,39 @@ QString rowList(const QList<int>& rows) {
 
 } // namespace
 
+void ServiceFrm::showFile(const QByteArray& bytes, const QString& path, QList<int>& unreadable) {
+    m_loading = true;
+    const files::FileLinesRead lines = files::splitLines(bytes);
+    m_calculation.setName(files::nameFromLine(lines.nameLine));
+    for (int i = 0; i < kRows; ++i)
+        m_calculation.setNote(i, QString());
+    for (int i = 0; i < kRows; ++i) {
+        const files::LoadedRow row = files::parseRowLine(lines.rows[size_t(i)]);
+        if (row.unreadable) unreadable << i;
+        m_calculation.setText(i, Field::Start, row.start);
+        m_calculation.setText(i, Field::End, row.end);
+        switch (row.form) {
+        case files::LoadedRow::Form::Short:
+            m_calculation.setText(i, Field::Coefficient, row.coefficient);
+            break;
+        case files::LoadedRow::Form::Long:
+            m_calculation.setNote(i, row.note);
+            m_calculation.setText(i, Field::Coefficient, row.coefficient);
+            break;
+        case files::LoadedRow::Form::Blank:
+            m_calculation.setNote(i, row.note);
+            m_calculation.setText(i, Field::Start, QString());
+            m_calculation.setText(i, Field::End, QString());
+            m_calculation.setText(i, Field::Coefficient, QString());
+            m_calculation.setText(i, Field::Preferential, QString());
+            break;
+        }
+    }
+    setWindowTitle(QStringLiteral("Кавелта ") + path);
+    recalculate();
+    m_loading = false;
+}
+
 kv::Button askOverwrite(QWidget* parent, const QString& path, const QString& title) {
     if (!QFileInfo::exists(path)) return kv::Button::Yes;
     return kv::MessageBox::ask(parent,
@@ -56,13 +89,15 @@ bool ServiceFrm::settleUnsavedWork() {
 
 void ServiceFrm::newCalculation() {
     if (!settleUnsavedWork()) return;
-    m_calculation.clear();
-    const QList<QWidget*> totals{totalBox(Total::Preferential), totalBox(Total::Calendar),
-                                 m_totalHeading, m_calendarCaption, m_preferentialCaption};
-    for (QWidget* w : totals)
-        w->hide();
-    colourNoteButtons();
-    setWindowTitle(QStringLiteral("Кавелта"));
+    asStep(StepKind::NewCalculation, -1, [this] {
+        m_calculation.clear();
+        const QList<QWidget*> totals{totalBox(Total::Preferential), totalBox(Total::Calendar),
+                                     m_totalHeading, m_calendarCaption, m_preferentialCaption};
+        for (QWidget* w : totals)
+            w->hide();
+        colourNoteButtons();
+        setWindowTitle(QStringLiteral("Кавелта"));
+    });
     m_calculation.markSaved();
 }
 
@@ -112,37 +147,8 @@ bool ServiceFrm::loadCalculation(const QString& chosen) {
     }
 
     // Whatever the file holds, the clerk hears of its problems once, when it is shown.
-    m_loading = true;
     QList<int> unreadable;
-    const files::FileLinesRead lines = files::splitLines(bytes);
-    m_calculation.setName(files::nameFromLine(lines.nameLine));
-    for (int i = 0; i < kRows; ++i)
-        m_calculation.setNote(i, QString());
-    for (int i = 0; i < kRows; ++i) {
-        const files::LoadedRow row = files::parseRowLine(lines.rows[size_t(i)]);
-        if (row.unreadable) unreadable << i;
-        m_calculation.setText(i, Field::Start, row.start);
-        m_calculation.setText(i, Field::End, row.end);
-        switch (row.form) {
-        case files::LoadedRow::Form::Short:
-            m_calculation.setText(i, Field::Coefficient, row.coefficient);
-            break;
-        case files::LoadedRow::Form::Long:
-            m_calculation.setNote(i, row.note);
-            m_calculation.setText(i, Field::Coefficient, row.coefficient);
-            break;
-        case files::LoadedRow::Form::Blank:
-            m_calculation.setNote(i, row.note);
-            m_calculation.setText(i, Field::Start, QString());
-            m_calculation.setText(i, Field::End, QString());
-            m_calculation.setText(i, Field::Coefficient, QString());
-            m_calculation.setText(i, Field::Preferential, QString());
-            break;
-        }
-    }
-    setWindowTitle(QStringLiteral("Кавелта ") + path);
-    recalculate();
-    m_loading = false;
+    asStep(StepKind::Load, -1, [&] { showFile(bytes, path, unreadable); });
     m_calculation.markSaved();
 
     QList<int> reversed;

@@ -82,6 +82,9 @@ void ServiceFrm::applyLanguage(Language language) {
         applyCaption(QString::fromLatin1(c.element), c.text(language));
     // The totals stand as they were counted, now in the words of the new language.
     m_calculation.showTotalsInLanguage();
+    refreshUndoItems();
+    m_workingStale.fill(true);
+    scheduleRender();
     applyAccessibleNames(*this, language == Language::Ukrainian);
     m_settings.WriteSetting(QStringLiteral("Lang"), lang::storedLanguage(language));
 }

@@ -44,13 +44,17 @@ void ServiceFrm::buildMenu() {
         {"gragd", "tippredpr", "Гражданское учреждение", none, nullptr, Checkable | Checked,
          &Menu::civil,
          [](ServiceFrm& w) {
-             w.chooseCivil();
-             w.recalculate();
+             w.asStep(StepKind::Options, -1, [&w] {
+                 w.chooseCivil();
+                 w.recalculate();
+             });
          }},
         {"Sila", "tippredpr", "Силовые структуры", none, nullptr, Checkable, &Menu::power,
          [](ServiceFrm& w) {
-             w.choosePower();
-             w.recalculate();
+             w.asStep(StepKind::Options, -1, [&w] {
+                 w.choosePower();
+                 w.recalculate();
+             });
          }},
         {"Monit", "Option1", "Разрешение монитора", none, nullptr, Submenu | Hidden, nullptr,
          nullptr},
@@ -59,14 +63,18 @@ void ServiceFrm::buildMenu() {
         {"kof05", "Option1", "Считать 0.5 - коэф. учебы", none, nullptr, Checkable | Checked,
          &Menu::studyCap,
          [](ServiceFrm& w) {
-             w.toggleStudyCap();
-             w.recalculate();
+             w.asStep(StepKind::Options, -1, [&w] {
+                 w.toggleStudyCap();
+                 w.recalculate();
+             });
          }},
         {"dayout", "Option1", "День увольнения считать рабочим днем", none, nullptr, Checkable,
          &Menu::dismissalDay,
          [](ServiceFrm& w) {
-             w.toggleDismissalDay();
-             w.recalculate();
+             w.asStep(StepKind::Options, -1, [&w] {
+                 w.toggleDismissalDay();
+                 w.recalculate();
+             });
          }},
         {"Shet2", "SelectArboiten", "Режимы расчета", none, nullptr, Submenu, nullptr, nullptr},
         {"SelPeriod", "Shet2", "Вво&д периодов", Qt::CTRL | Qt::Key_P, nullptr, Checkable | Checked,
@@ -85,6 +93,12 @@ void ServiceFrm::buildMenu() {
          [](ServiceFrm& w) { w.insertRow(); }},
         {"DelStr", "EditStr", "&Удалить", none, nullptr, None, &Menu::deleteRow,
          [](ServiceFrm& w) { w.deleteRow(); }},
+        {"UndoEdit", "EditStr", "Отменить", Qt::CTRL | Qt::Key_Z, nullptr, None, &Menu::undo,
+         [](ServiceFrm& w) { w.undoStep(); }},
+        {"RedoEdit", "EditStr", "Повторить", Qt::CTRL | Qt::Key_Y, u"Ctrl+Shift+Z", None,
+         &Menu::redo, [](ServiceFrm& w) { w.redoStep(); }},
+        {"CheckRecord", "EditStr", "Проверить записи", Qt::CTRL | Qt::Key_R, nullptr, None,
+         &Menu::checkRecord, [](ServiceFrm& w) { w.openCheckWindow(); }},
         {"CopyCalc", "EditStr", "Копировать расчет", Qt::CTRL | Qt::SHIFT | Qt::Key_C, nullptr,
          None, &Menu::copy, [](ServiceFrm& w) { w.copyCalculation(); }},
         {"StartPrint", nullptr, "&Печать", none, nullptr, None, &Menu::print,

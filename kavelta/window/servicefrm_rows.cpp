@@ -11,8 +11,10 @@ namespace kavelta {
 
 void ServiceFrm::insertRow() {
     const int at = qBound(0, m_currentRow, kRows - 1);
+    bool inserted = false;
+    asStep(StepKind::InsertRow, at, [&] { inserted = m_calculation.insertRow(at); });
     // Inserting pushes the last row out of the grid: never lose its data unasked.
-    if (!m_calculation.insertRow(at)) {
+    if (!inserted) {
         kv::MessageBox::tell(this,
                              QStringLiteral("Строка %1 заполнена, поэтому вставить строку нельзя. "
                                             "Удалите одну из строк, затем вставьте новую.")
@@ -24,7 +26,8 @@ void ServiceFrm::insertRow() {
 }
 
 void ServiceFrm::deleteRow() {
-    m_calculation.deleteRow(qBound(0, m_currentRow, kRows - 1));
+    const int at = qBound(0, m_currentRow, kRows - 1);
+    asStep(StepKind::DeleteRow, at, [&] { m_calculation.deleteRow(at); });
     colourNoteButtons();
 }
 
@@ -34,7 +37,7 @@ void ServiceFrm::editNote(int row) {
         Prim dialog(this, m_calculation.note(row), row, m_calculation.language());
         if (kv::execModal(dialog) == QDialog::Accepted) edited = dialog.note();
     }
-    if (edited) m_calculation.setNote(row, *edited);
+    if (edited) asStep(StepKind::Note, row, [&] { m_calculation.setNote(row, *edited); });
     colourNoteButtons();
 }
 

@@ -23,17 +23,21 @@ void ServiceFrm::reportReversedPeriod() {
 }
 
 void ServiceFrm::recalculate() {
-    m_calculation.recalculateAll();
-    colourNoteButtons();
+    asStep(StepKind::Recalculation, -1, [this] {
+        m_calculation.recalculateAll();
+        colourNoteButtons();
+    });
 }
 
 void ServiceFrm::putTodayInCurrentField() {
     const QString today = kv::Clock::shortDate(kv::Clock::today());
-    if (m_currentDateField == 1)
-        m_calculation.setText(m_currentRow, Field::Start, today);
-    else if (m_currentDateField == 2)
-        m_calculation.setText(m_currentRow, Field::End, today);
-    recalculate();
+    asStep(StepKind::Today, m_currentRow, [&] {
+        if (m_currentDateField == 1)
+            m_calculation.setText(m_currentRow, Field::Start, today);
+        else if (m_currentDateField == 2)
+            m_calculation.setText(m_currentRow, Field::End, today);
+        recalculate();
+    });
 }
 
 } // namespace kavelta

@@ -1,0 +1,66 @@
+#include "undohistory.h"
+
+namespace kavelta {
+
+QString stepName(StepKind kind, int row, Language language) {
+    const bool ru = language == Language::Russian;
+    const QString n = QString::number(row + 1);
+    switch (kind) {
+    case StepKind::FieldEdit:
+        return (ru ? QStringLiteral("ввод в строке %1") : QStringLiteral("введення в рядку %1"))
+            .arg(n);
+    case StepKind::NameEdit:
+        return ru ? QStringLiteral("ввод имени") : QStringLiteral("введення імені");
+    case StepKind::InsertRow:
+        return (ru ? QStringLiteral("вставка строки %1") : QStringLiteral("вставлення рядка %1"))
+            .arg(n);
+    case StepKind::DeleteRow:
+        return (ru ? QStringLiteral("удаление строки %1") : QStringLiteral("видалення рядка %1"))
+            .arg(n);
+    case StepKind::Note:
+        return (ru ? QStringLiteral("примечание строки %1") : QStringLiteral("примітка рядка %1"))
+            .arg(n);
+    case StepKind::NewCalculation:
+        return ru ? QStringLiteral("новый расчет") : QStringLiteral("новий розрахунок");
+    case StepKind::Load:
+        return ru ? QStringLiteral("загрузка данных") : QStringLiteral("завантаження даних");
+    case StepKind::Recalculation:
+        return ru ? QStringLiteral("расчет") : QStringLiteral("розрахунок");
+    case StepKind::Today:
+        return ru ? QStringLiteral("текущая дата") : QStringLiteral("поточна дата");
+    case StepKind::Options:
+        return ru ? QStringLiteral("изменение настроек") : QStringLiteral("зміна налаштувань");
+    }
+    return QString();
+}
+
+void UndoHistory::record(StepKind kind, int row, const CalculationState& before,
+                         const CalculationState& after) {
+    if (before == after) return;
+    m_done.push_back({kind, row, before, after});
+    if (m_done.size() > kLimit) m_done.pop_front();
+    m_undone.clear();
+}
+
+CalculationState UndoHistory::undo() {
+    UndoStep step = std::move(m_done.back());
+    m_done.pop_back();
+    CalculationState before = step.before;
+    m_undone.push_back(std::move(step));
+    return before;
+}
+
+CalculationState UndoHistory::redo() {
+    UndoStep step = std::move(m_undone.back());
+    m_undone.pop_back();
+    CalculationState after = step.after;
+    m_done.push_back(std::move(step));
+    return after;
+}
+
+void UndoHistory::clear() {
+    m_done.clear();
+    m_undone.clear();
+}
+
+} // namespace kavelta

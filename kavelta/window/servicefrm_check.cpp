@@ -1,0 +1,109 @@
+#include "checkfrm.h"
+#include "common/controls.h"
+#include "kavelta/calc/working.h"
+#include "kavelta/lang/captions.h"
+#include "servicefrm.h"
+
+#include <QLabel>
+#include <QTimer>
+
+namespace kavelta {
+
+// The record check and the working of each row. Both are worked out from the model once the
+// event loop is idle, so typing never waits for them and a burst of changes is shown once.
+
+namespace {
+
+const QColor kErrorColour(190, 0, 0);
+const QColor kNoticeColour(150, 90, 0);
+
+QString lengthWord(Field field, Language language) {
+    const lang::Caption* c =
+        lang::findCaption(field == Field::Calendar ? u"Text5(i).ToolTip" : u"Text4(i).ToolTip");
+    return c ? c->text(language) : QString();
+}
+
+} // namespace
+
+void ServiceFrm::scheduleRender() {
+    if (m_renderPending) return;
+    m_renderPending = true;
+    QTimer::singleShot(0, this, &ServiceFrm::renderPending);
+}
+
+void ServiceFrm::renderPending() {
+    m_renderPending = false;
+    for (int i = 0; i < kRows; ++i)
+        if (m_workingStale[size_t(i)]) showWorking(i);
+    showFindings();
+}
+
+void ServiceFrm::showWorking(int row) {
+    m_workingStale[size_t(row)] = false;
+    const Language language = m_calculation.language();
+    kv::TextBox* calendar = box(row, Field::Calendar);
+    kv::TextBox* preferential = box(row, Field::Preferential);
+    QString calendarTip = lengthWord(Field::Calendar, language);
+    QString preferentialTip = lengthWord(Field::Preferential, language);
+    if (m_calculation.mode() == EntryMode::Periods) {
+        const RowOptions options{m_calculation.dismissalDayCounts(), m_calculation.studyCapOn(),
+                                 m_calculation.enterprise() == Enterprise::Power};
+        const RowWorking w =
+            workRow(m_calculation.text(row, Field::Start), m_calculation.text(row, Field::End),
+                    m_calculation.text(row, Field::Coefficient), options);
+        // Only a length the evaluation wrote is explained: it is the one shown.
+        if (w.evaluated && w.calendarText == m_calculation.text(row, Field::Calendar))
+            calendarTip += u'\n' + workingLines(w.calendarLog, language).join(u'\n');
+        if (w.evaluated && w.preferentialText == m_calculation.text(row, Field::Preferential))
+            preferentialTip += u'\n' + workingLines(w.preferentialLog, language).join(u'\n');
+    }
+    calendar->setToolTip(calendarTip);
+    preferential->setToolTip(preferentialTip);
+}
+
+void ServiceFrm::showFindings() {
+    const std::vector<Finding>& findings = m_calculation.findings();
+    const Language language = m_calculation.language();
+    std::array<QStringList, kRows> texts;
+    std::array<int, kRows> worst{}; // 0 none, 1 notice, 2 error
+    for (const Finding& f : findings) {
+        const QString text = findingText(f, language);
+        const int weight = f.severity == Severity::Error ? 2 : 1;
+        for (int r : f.rows) {
+            if (r < 0 || r >= kRows) continue;
+            texts[size_t(r)] << text;
+            worst[size_t(r)] = qMax(worst[size_t(r)], weight);
+        }
+    }
+    for (int i = 0; i < kRows; ++i) {
+        QLabel* number = m_rowNumber[size_t(i)];
+        const QColor colour = worst[size_t(i)] == 2   ? kErrorColour
+                              : worst[size_t(i)] == 1 ? kNoticeColour
+                                                      : QColor(Qt::black);
+        if (number->palette().color(QPalette::WindowText) != colour) {
+            QPalette p = number->palette();
+            p.setColor(QPalette::WindowText, colour);
+            number->setPalette(p);
+        }
+        const QString tip = texts[size_t(i)].join(u'\n');
+        if (number->toolTip() != tip) number->setToolTip(tip);
+    }
+    if (m_checkWindow) m_checkWindow->showFindings(findings, language);
+}
+
+void ServiceFrm::openCheckWindow() {
+    if (!m_checkWindow) {
+        m_checkWindow = new CheckFrm(this, [this](int row) {
+            raise();
+            activateWindow();
+            selectRow(row);
+        });
+        // Beside the main window, where it does not hide the grid.
+        m_checkWindow->move(frameGeometry().topRight() + QPoint(8, 0));
+    }
+    m_checkWindow->showFindings(m_calculation.findings(), m_calculation.language());
+    m_checkWindow->show();
+    m_checkWindow->raise();
+}
+
+} // namespace kavelta
