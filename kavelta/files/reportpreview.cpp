@@ -1,8 +1,10 @@
 #include "reportprinter.h"
 
+#include <QGuiApplication>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScreen>
 #include <memory>
 
 namespace kavelta::files {
@@ -22,9 +24,16 @@ public:
           m_report(report) {
         setWindowTitle(QStringLiteral("Предварительный просмотр"));
         ownPrinter->setPageOrientation(report.landscape ? QPageLayout::Landscape
-                                                     : QPageLayout::Portrait);
+                                                        : QPageLayout::Portrait);
         connect(this, &QPrintPreviewDialog::paintRequested, this,
                 [this](QPrinter* target) { ReportPrinter::drawAsSetUp(m_report, *target); });
+        // Big enough to read a whole page: most of the screen the owner is on.
+        const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+        if (screen) {
+            const QRect area = screen->availableGeometry();
+            resize(area.width() * 4 / 5, area.height() * 4 / 5);
+            move(area.center() - rect().center());
+        }
     }
 
 private:
