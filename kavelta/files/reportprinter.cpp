@@ -3,6 +3,7 @@
 #include "common/seams.h"
 
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -32,47 +33,66 @@ QFont lineFont(const QFont& base, const ReportLine& line) {
     return f;
 }
 
+// The report only chooses size and weight. The face is a narrow one (Arial Narrow or a font
+// with its widths): in a wider face the last characters of a 55-character Cyrillic note at
+// column 95 run off a landscape A4 page.
+QFont reportFont(const QPaintDevice& device) {
+    QFont base(QGuiApplication::font(), &device);
+    base.setFamilies({QStringLiteral("Arial Narrow"), QStringLiteral("Liberation Sans Narrow"),
+                      QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    return base;
+}
+
 } // namespace
+
+QList<ReportPrinter::Placed> ReportPrinter::place(const ReportLine& line,
+                                                  const QPaintDevice& device) {
+    const QFontMetricsF fm(lineFont(reportFont(device), line), &device);
+    const qreal column = fm.averageCharWidth();
+    QList<Placed> out;
+    qreal x = 0;
+    for (const ReportItem& it : line.items) {
+        bool newLine = false;
+        if (it.tab > 0) {
+            const qreal at = (it.tab - 1) * column;
+            // Past the column: the piece goes to that column of the next line.
+            newLine = x > at;
+            x = at;
+        }
+        const qreal width = fm.horizontalAdvance(it.text);
+        out.append({x, x + width, newLine});
+        x += width;
+    }
+    return out;
+}
 
 bool ReportPrinter::draw(const Report& report, QPagedPaintDevice& printer) {
     printer.setPageOrientation(report.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     QPainter p;
     if (!p.begin(&printer)) return false;
-    // The report only chooses size and weight. The face is a narrow one (Arial Narrow or a
-    // font with its widths): in a wider face the last characters of a 55-character
-    // Cyrillic note at column 95 run off a landscape A4 page.
-    QFont base = p.font();
-    base.setFamilies({QStringLiteral("Arial Narrow"), QStringLiteral("Liberation Sans Narrow"),
-                      QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    const QFont base = reportFont(printer);
     const QRectF page = printer.pageLayout().paintRectPixels(printer.logicalDpiY());
     const qreal bottom = page.height();
     qreal y = 0;
     for (const ReportLine& line : report.lines) {
         const QFont font = lineFont(base, line);
         const QFontMetricsF fm(font, &printer);
-        const qreal column = fm.averageCharWidth();
         const qreal height = fm.lineSpacing();
         if (y + height > bottom && y > 0) {
             if (!printer.newPage()) return false;
             y = 0;
         }
         p.setFont(font);
-        qreal x = 0;
-        for (const ReportItem& it : line.items) {
-            if (it.tab > 0) {
-                const qreal at = (it.tab - 1) * column;
-                if (x > at) {
-                    // Past the column: the piece goes to that column of the next line.
-                    y += height;
-                    if (y + height > bottom) {
-                        if (!printer.newPage()) return false;
-                        y = 0;
-                    }
+        const QList<Placed> placed = place(line, printer);
+        for (qsizetype k = 0; k < line.items.size(); ++k) {
+            if (placed[k].newLine) {
+                y += height;
+                if (y + height > bottom) {
+                    if (!printer.newPage()) return false;
+                    y = 0;
                 }
-                x = at;
             }
-            p.drawText(QPointF(x, y + fm.ascent()), it.text);
-            x += fm.horizontalAdvance(it.text);
+            p.drawText(QPointF(placed[k].left, y + fm.ascent()), line.items[k].text);
         }
         y += height;
     }

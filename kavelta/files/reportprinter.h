@@ -11,6 +11,7 @@
 #include <QString>
 
 class QPagedPaintDevice;
+class QPaintDevice;
 class QPrinter;
 
 namespace kavelta::files {
@@ -25,6 +26,16 @@ public:
     static QString saveAsPdf(const Report& report, const QString& path);
     // Draws on a printer or PDF writer that is already set up (orientation is set here).
     static bool draw(const Report& report, QPagedPaintDevice& device);
+
+    // Where draw() puts each piece of a line on `device`: its left and right edge in the
+    // device's pixels from the left margin, and whether it starts a new line because the
+    // piece before ran past its column.
+    struct Placed {
+        qreal left = 0;
+        qreal right = 0;
+        bool newLine = false;
+    };
+    static QList<Placed> place(const ReportLine& line, const QPaintDevice& device);
 
     // Test side.
     static void queueOutcome(const QString& error); // "" succeeds
