@@ -3,10 +3,15 @@
 #include "common/controls.h"
 #include "common/window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 
 namespace kavelta {
 
@@ -89,13 +94,21 @@ ServiceFrm::~ServiceFrm() {
 }
 
 void ServiceFrm::buildControls() {
-    // The client area keeps its designed size; a window made shorter than the design
-    // (narrow screens) cuts off its lower part instead of squeezing the grid.
-    auto* area = new QWidget(this);
-    area->setObjectName(QStringLiteral("clientArea"));
-    greyBackground(area);
-    setCentralWidget(area);
-    m_client = new QWidget(area);
+    // The client area keeps its designed size. A window smaller than the design (a small
+    // or scaled screen, or the clerk's resizing) shows it through scroll bars.
+    m_scrollArea = new QScrollArea(this);
+    m_scrollArea->setObjectName(QStringLiteral("clientArea"));
+    m_scrollArea->setFrameShape(QFrame::NoFrame);
+    m_scrollArea->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    greyBackground(m_scrollArea);
+    greyBackground(m_scrollArea->viewport());
+    // Only the grid and the buttons take the focus: a focused scroll area would end a
+    // field's editing (LostFocus) without the clerk going anywhere.
+    m_scrollArea->setFocusPolicy(Qt::NoFocus);
+    m_scrollArea->verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
+    m_scrollArea->horizontalScrollBar()->setFocusPolicy(Qt::NoFocus);
+    setCentralWidget(m_scrollArea);
+    m_client = new QWidget;
     m_client->setObjectName(QStringLiteral("client"));
     greyBackground(m_client);
     m_client->setFixedSize(kv::twipsToPixelsX(kClientWidth), kv::twipsToPixelsY(kClientHeight));
@@ -105,6 +118,14 @@ void ServiceFrm::buildControls() {
     buildGrid();
     buildFixedControls();
     buildTabOrder();
+    m_scrollArea->setWidget(m_client);
+    // Whatever moves the focus (Tab, a full date passing it on, a row command) brings the
+    // field into view with a little of its neighbourhood.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && m_client->isAncestorOf(now))
+            m_scrollArea->ensureWidgetVisible(now, kv::twipsToPixelsX(120),
+                                              kv::twipsToPixelsY(330));
+    });
 }
 
 void ServiceFrm::buildGrid() {
@@ -173,14 +194,16 @@ void ServiceFrm::buildFixedControls() {
     m_nameCaption =
         label("Label7", QStringLiteral("Фамилия, Имя, Отчество"), 7740, 120, 1800, 480,
               kv::classicFont(QStringLiteral("Courier New"), 9.75, true), true, true, true);
-    m_totalHeading = label("Label6(0)", QStringLiteral("Итого выслуга лет -"), 7800, 1980, 1770,
-                           660, big, false, true, false);
+    // The two totals headings reach the right edge of the window: two lines of the longer
+    // Ukrainian wording need that width ("Всього вислуга" on one line).
+    m_totalHeading = label("Label6(0)", QStringLiteral("Итого выслуга лет -"), 7800, 1980,
+                           kClientWidth - 7800, 660, big, false, true, false);
     m_calendarCaption = label("Label9(0)", QStringLiteral("календарная"), 7800, 2760, 1695, 300,
                               big, false, false, false);
     m_preferentialCaption = label("Label9(1)", QStringLiteral("льготная"), 7800, 4620, 1200, 300,
                                   big, false, false, false);
-    m_netHeading = label("Label6(1)", QStringLiteral("Чистая льготная выслуга"), 7800, 6180, 1770,
-                         900, big, false, true, false);
+    m_netHeading = label("Label6(1)", QStringLiteral("Чистая льготная выслуга"), 7800, 6180,
+                         kClientWidth - 7800, 900, big, false, true, false);
 
     auto box = [&](const char* name, const QString& text, int l, int t, int w, int h,
                    const QFont& font, bool border, bool visible) {
@@ -265,6 +288,33 @@ void ServiceFrm::setLabelText(QLabel* label, const QString& text) {
         const QSize hint = label->sizeHint();
         label->resize(hint.width(), qMax(label->height(), hint.height()));
     }
+}
+
+void ServiceFrm::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // Shown by the program, after the settings placed it; a window coming back from the
+    // task bar stays where the clerk left it.
+    if (!event->spontaneous()) fitToScreen();
+}
+
+void ServiceFrm::fitToScreen() {
+    QScreen* screen = QGuiApplication::screenAt(frameGeometry().center());
+    if (!screen) screen = this->screen();
+    if (!screen) return;
+    const QRect avail = screen->availableGeometry();
+    // Border and title bar: known once the window is framed; before that, as the style draws
+    // them.
+    QSize frame = frameGeometry().size() - size();
+    if (frame.isNull() && !windowFlags().testFlag(Qt::FramelessWindowHint)) {
+        const int border = style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+        frame = QSize(2 * border, style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * border);
+    }
+    const QSize fitted = size().boundedTo(avail.size() - frame);
+    if (fitted != size()) resize(fitted);
+    const QSize outer = fitted + frame;
+    const QPoint at(qBound(avail.left(), pos().x(), avail.right() + 1 - outer.width()),
+                    qBound(avail.top(), pos().y(), avail.bottom() + 1 - outer.height()));
+    if (at != pos()) move(at);
 }
 
 void ServiceFrm::closeEvent(QCloseEvent* event) {
