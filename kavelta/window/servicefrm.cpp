@@ -12,6 +12,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QWheelEvent>
 
 namespace kavelta {
 
@@ -61,6 +62,32 @@ void greyBackground(QWidget* w, bool textArea = false) {
     }
     w->setPalette(p);
 }
+
+// A text box with nothing to scroll passes the wheel on to the window, as a label does;
+// otherwise the name box and the totals would stop the window scrolling under the mouse.
+class PassWheelOn : public QObject {
+public:
+    PassWheelOn(QAbstractScrollArea* box, QAbstractScrollArea* window)
+        : QObject(box), m_box(box), m_window(window) {
+        box->installEventFilter(this);
+        box->viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::Wheel) return false;
+        const QPoint delta = static_cast<QWheelEvent*>(event)->angleDelta();
+        const QScrollBar* own = qAbs(delta.x()) > qAbs(delta.y()) ? m_box->horizontalScrollBar()
+                                                                  : m_box->verticalScrollBar();
+        if (own->maximum() > own->minimum()) return false;
+        QApplication::sendEvent(m_window->viewport(), event);
+        return true;
+    }
+
+private:
+    QAbstractScrollArea* m_box;
+    QAbstractScrollArea* m_window;
+};
 
 struct GridColumn {
     Field field;
@@ -119,12 +146,17 @@ void ServiceFrm::buildControls() {
     buildFixedControls();
     buildTabOrder();
     m_scrollArea->setWidget(m_client);
+    for (kv::MultiLineBox* box : m_client->findChildren<kv::MultiLineBox*>())
+        new PassWheelOn(box, m_scrollArea);
     // Whatever moves the focus (Tab, a full date passing it on, a row command) brings the
-    // field into view with a little of its neighbourhood.
+    // whole control into view with a little of its neighbourhood. The scroll area's own
+    // ensureWidgetVisible() would show only a text box's cursor.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (now && m_client->isAncestorOf(now))
-            m_scrollArea->ensureWidgetVisible(now, kv::twipsToPixelsX(120),
-                                              kv::twipsToPixelsY(330));
+        if (!now || !m_client->isAncestorOf(now)) return;
+        const QRect r(now->mapTo(m_client, QPoint(0, 0)), now->size());
+        m_scrollArea->ensureVisible(r.center().x(), r.center().y(),
+                                    r.width() / 2 + kv::twipsToPixelsX(120),
+                                    r.height() / 2 + kv::twipsToPixelsY(330));
     });
 }
 
@@ -309,7 +341,16 @@ void ServiceFrm::fitToScreen() {
         const int border = style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
         frame = QSize(2 * border, style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * border);
     }
-    const QSize fitted = size().boundedTo(avail.size() - frame);
+    const QSize room = avail.size() - frame;
+    QSize fitted = size().boundedTo(room);
+    // A scroll bar for one direction takes room from the other: where the screen has that
+    // room, the window grows by the bar instead of needing a second one.
+    const QSize content(m_client->width(), m_client->height() + menuBar()->sizeHint().height());
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scrollArea);
+    if (fitted.height() < content.height() && fitted.width() >= content.width())
+        fitted.setWidth(qMin(content.width() + bar, room.width()));
+    if (fitted.width() < content.width() && fitted.height() >= content.height())
+        fitted.setHeight(qMin(content.height() + bar, room.height()));
     if (fitted != size()) resize(fitted);
     const QSize outer = fitted + frame;
     const QPoint at(qBound(avail.left(), pos().x(), avail.right() + 1 - outer.width()),
