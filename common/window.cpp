@@ -9,6 +9,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
+#include <QStyle>
 #include <QTranslator>
 #include <QWidget>
 #include <cmath>
@@ -124,6 +125,29 @@ int twipsPerPixelX() {
 void placeTwips(QWidget* w, int left, int top, int width, int height) {
     w->setGeometry(twipsToPixelsX(left), twipsToPixelsY(top), twipsToPixelsX(width),
                    twipsToPixelsY(height));
+}
+
+QSize frameExtent(const QWidget* window) {
+    const QSize known = window->frameGeometry().size() - window->size();
+    if (!known.isNull() || window->windowFlags().testFlag(Qt::FramelessWindowHint)) return known;
+    const QStyle* style = window->style();
+    const int border = style->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    return QSize(2 * border, style->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * border);
+}
+
+QRect availableAreaAt(QPoint globalPoint) {
+    const QScreen* screen = QGuiApplication::screenAt(globalPoint);
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+void moveWithin(QWidget* window, QPoint topLeft, const QRect& area) {
+    const QSize outer = window->size() + frameExtent(window);
+    // A window larger than the area keeps its top-left corner in it: the title bar stays
+    // reachable.
+    const QPoint at(qMax(area.left(), qMin(topLeft.x(), area.right() + 1 - outer.width())),
+                    qMax(area.top(), qMin(topLeft.y(), area.bottom() + 1 - outer.height())));
+    if (at != window->pos()) window->move(at);
 }
 
 QFont classicFont(const QString& family, double points, bool bold) {

@@ -51,6 +51,18 @@ int pixelsToTwipsY(int px);
 int twipsPerPixelX();
 void placeTwips(QWidget* w, int left, int top, int width, int height);
 
+// The room a top-level window's frame (border and title bar) takes around its client area:
+// as the window system reports it once the window is framed, as the style draws it before.
+QSize frameExtent(const QWidget* window);
+
+// The available area (without task bars) of the screen that shows `globalPoint`, or of the
+// primary screen when none does.
+QRect availableAreaAt(QPoint globalPoint);
+
+// Moves a top-level window so that its frame's top-left corner is at `topLeft`, or as near
+// to it as keeps the whole frame within `area`.
+void moveWithin(QWidget* window, QPoint topLeft, const QRect& area);
+
 // A font by its classic name and size in points, mapped to what the desktop has.
 QFont classicFont(const QString& family, double points, bool bold = false);
 

@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
@@ -330,17 +329,9 @@ void ServiceFrm::showEvent(QShowEvent* event) {
 }
 
 void ServiceFrm::fitToScreen() {
-    QScreen* screen = QGuiApplication::screenAt(frameGeometry().center());
-    if (!screen) screen = this->screen();
-    if (!screen) return;
-    const QRect avail = screen->availableGeometry();
-    // Border and title bar: known once the window is framed; before that, as the style draws
-    // them.
-    QSize frame = frameGeometry().size() - size();
-    if (frame.isNull() && !windowFlags().testFlag(Qt::FramelessWindowHint)) {
-        const int border = style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
-        frame = QSize(2 * border, style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * border);
-    }
+    const QRect avail = kv::availableAreaAt(frameGeometry().center());
+    if (avail.isEmpty()) return;
+    const QSize frame = kv::frameExtent(this);
     const QSize room = avail.size() - frame;
     QSize fitted = size().boundedTo(room);
     // A scroll bar for one direction takes room from the other: where the screen has that
@@ -352,10 +343,7 @@ void ServiceFrm::fitToScreen() {
     if (fitted.width() < content.width() && fitted.height() >= content.height())
         fitted.setHeight(qMin(content.height() + bar, room.height()));
     if (fitted != size()) resize(fitted);
-    const QSize outer = fitted + frame;
-    const QPoint at(qBound(avail.left(), pos().x(), avail.right() + 1 - outer.width()),
-                    qBound(avail.top(), pos().y(), avail.bottom() + 1 - outer.height()));
-    if (at != pos()) move(at);
+    kv::moveWithin(this, pos(), avail);
 }
 
 void ServiceFrm::closeEvent(QCloseEvent* event) {
