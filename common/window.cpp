@@ -127,12 +127,20 @@ void placeTwips(QWidget* w, int left, int top, int width, int height) {
                    twipsToPixelsY(height));
 }
 
-QSize frameExtent(const QWidget* window) {
-    const QSize known = window->frameGeometry().size() - window->size();
-    if (!known.isNull() || window->windowFlags().testFlag(Qt::FramelessWindowHint)) return known;
+QMargins frameMargins(const QWidget* window) {
+    const QRect frame = window->frameGeometry();
+    const QRect client = window->geometry();
+    if (frame != client || window->windowFlags().testFlag(Qt::FramelessWindowHint))
+        return QMargins(client.left() - frame.left(), client.top() - frame.top(),
+                        frame.right() - client.right(), frame.bottom() - client.bottom());
     const QStyle* style = window->style();
     const int border = style->pixelMetric(QStyle::PM_DefaultFrameWidth);
-    return QSize(2 * border, style->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * border);
+    return QMargins(border, style->pixelMetric(QStyle::PM_TitleBarHeight) + border, border, border);
+}
+
+QSize frameExtent(const QWidget* window) {
+    const QMargins m = frameMargins(window);
+    return QSize(m.left() + m.right(), m.top() + m.bottom());
 }
 
 QRect availableAreaAt(QPoint globalPoint) {

@@ -321,11 +321,18 @@ void ServiceFrm::setLabelText(QLabel* label, const QString& text) {
     }
 }
 
+void ServiceFrm::setVisible(bool visible) {
+    // Shown for the first time, after the settings placed it: fitted while it has no place on
+    // the screen yet, so that the window manager frames it where it is put.
+    if (visible && !testAttribute(Qt::WA_WState_Created)) fitToScreen();
+    QMainWindow::setVisible(visible);
+}
+
 void ServiceFrm::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    // Shown by the program, after the settings placed it; a window coming back from the
-    // task bar stays where the clerk left it.
-    if (!event->spontaneous()) fitToScreen();
+    // Shown again by the program (a window coming back from the task bar stays where the
+    // clerk left it), or framed at once, which tells the frame's real size.
+    if (!event->spontaneous() && frameGeometry() != geometry()) fitToScreen();
 }
 
 void ServiceFrm::fitToScreen() {

@@ -181,6 +181,10 @@ private:
     Menu m_menu;
 
     // --- layout: the window on screens smaller than its design (servicefrm.cpp) ---
+public:
+    void setVisible(bool visible) override;
+
+private:
     void showEvent(QShowEvent* event) override;
     // Keeps the window, frame included, within the available area of its screen: moves it
     // there and, only when the design is larger than that area, makes it smaller. The client
