@@ -10,6 +10,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
+#include <QStyle>
 #include <QTranslator>
 #include <QWidget>
 #include <cmath>
@@ -137,6 +138,37 @@ void fitLabelToText(QLabel* label, LabelFit fit) {
         label->resize(grow ? qMax(label->width(), hint.width()) : hint.width(),
                       qMax(label->height(), hint.height()));
     }
+}
+
+QMargins frameMargins(const QWidget* window) {
+    const QRect frame = window->frameGeometry();
+    const QRect client = window->geometry();
+    if (frame != client || window->windowFlags().testFlag(Qt::FramelessWindowHint))
+        return QMargins(client.left() - frame.left(), client.top() - frame.top(),
+                        frame.right() - client.right(), frame.bottom() - client.bottom());
+    const QStyle* style = window->style();
+    const int border = style->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    return QMargins(border, style->pixelMetric(QStyle::PM_TitleBarHeight) + border, border, border);
+}
+
+QSize frameExtent(const QWidget* window) {
+    const QMargins m = frameMargins(window);
+    return QSize(m.left() + m.right(), m.top() + m.bottom());
+}
+
+QRect availableAreaAt(QPoint globalPoint) {
+    const QScreen* screen = QGuiApplication::screenAt(globalPoint);
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+void moveWithin(QWidget* window, QPoint topLeft, const QRect& area) {
+    const QSize outer = window->size() + frameExtent(window);
+    // A window larger than the area keeps its top-left corner in it: the title bar stays
+    // reachable.
+    const QPoint at(qMax(area.left(), qMin(topLeft.x(), area.right() + 1 - outer.width())),
+                    qMax(area.top(), qMin(topLeft.y(), area.bottom() + 1 - outer.height())));
+    if (at != window->pos()) window->move(at);
 }
 
 QFont classicFont(const QString& family, double points, bool bold) {

@@ -3,6 +3,7 @@
 // check marks change only by code and whose shortcuts win over the text boxes' own keys,
 // positions in twips, and the fonts and translations of the desktop.
 #include <QHash>
+#include <QMargins>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -64,6 +65,21 @@ enum class LabelFit {
 
 // Resizes a label to its text; its top-left corner stays where it is.
 void fitLabelToText(QLabel* label, LabelFit fit = LabelFit::ToText);
+
+// The room a top-level window's frame (border and title bar) takes around its client area:
+// as the window system reports it once the window is framed, as the style draws it before.
+QMargins frameMargins(const QWidget* window);
+QSize frameExtent(const QWidget* window);
+
+// The available area (without task bars) of the screen that shows `globalPoint`, or of the
+// primary screen when none does.
+QRect availableAreaAt(QPoint globalPoint);
+
+// Moves a top-level window so that its frame's top-left corner is at `topLeft`, or as near
+// to it as keeps the whole frame within `area`. Call it before the window is shown or once it
+// is framed: a window on the screen without its frame yet takes a move as the place of its
+// client area, and the window manager would put the title bar above that.
+void moveWithin(QWidget* window, QPoint topLeft, const QRect& area);
 
 // A font by its classic name and size in points, mapped to what the desktop has.
 QFont classicFont(const QString& family, double points, bool bold = false);

@@ -5,6 +5,11 @@ namespace kavelta::files {
 namespace {
 
 constexpr int kNoteWidth = 55;
+// Columns chosen so that the Ukrainian headings and labels, the longest, stay two columns
+// clear of what follows them in the printed face; nearer, they read as one phrase with it.
+constexpr int kNoteHeading = 92; // after "Всього (рокiв, мiсяцiв, днів)" at 60
+constexpr int kTotalsLabel = 14; // before "Календарна -" at 40
+constexpr int kIntervalsTotal = 31; // after "Вислуга рокiв складає" at 5
 const QString kCrLf = QStringLiteral("\r\n");
 
 QString rule(int n) {
@@ -103,13 +108,13 @@ Report buildReport(const ReportInput& in) {
                     {26, QStringLiteral("Конец периода")},
                     {46, QStringLiteral("Коэфф.")},
                     {60, QStringLiteral("Итог (лет, месяцев, дней)")},
-                    {90, QStringLiteral("Примечание:")}});
+                    {kNoteHeading, QStringLiteral("Примечание:")}});
         else
             b.line({{5, QStringLiteral("Початок перiоду")},
                     {26, QStringLiteral("Кiнець перiоду")},
                     {46, QStringLiteral("Коефiц.")},
                     {60, QStringLiteral("Всього (рокiв, мiсяцiв, днів)")},
-                    {90, QStringLiteral("Примiтка:")}});
+                    {kNoteHeading, QStringLiteral("Примiтка:")}});
         b.line({{60, ru ? QStringLiteral("Календарная     Льготная")
                         : QStringLiteral("Календарна      Пiльгова")}});
         b.bold = false;
@@ -129,8 +134,8 @@ Report buildReport(const ReportInput& in) {
         b.line({{3, rule(235)}});
         b.line();
         b.bold = true;
-        b.line({{15, ru ? QStringLiteral("Итого выслуга лет")
-                        : QStringLiteral("Вислуга рокiв складає")},
+        b.line({{kTotalsLabel, ru ? QStringLiteral("Итого выслуга лет")
+                                  : QStringLiteral("Вислуга рокiв складає")},
                 {40, (ru ? QStringLiteral("Календарная -   ") : QStringLiteral("Календарна -   ")) +
                          in.calendarTotal}});
         b.line({{40, (ru ? QStringLiteral("Льготная        -   ")
@@ -148,7 +153,7 @@ Report buildReport(const ReportInput& in) {
         b.line({{0, rule(86)}});
         b.bold = true;
         b.line({{5, ru ? QStringLiteral("Итого выслуга") : QStringLiteral("Вислуга рокiв складає")},
-                {25, in.preferentialTotal}});
+                {kIntervalsTotal, in.preferentialTotal}});
     }
     return b.report;
 }

@@ -3,6 +3,7 @@
 #include "common/seams.h"
 
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -36,21 +37,21 @@ QFont lineFont(const QFont& base, const ReportLine& line) {
 // The report only chooses size and weight. The face is a narrow one (Arial Narrow or a
 // font with its widths): in a wider face the last characters of a 55-character Cyrillic
 // note at column 95 run off a landscape A4 page.
-QFont baseFont() {
-    QFont base;
+QFont reportFont(const QPaintDevice& device) {
+    QFont base(QGuiApplication::font(), &device);
     base.setFamilies({QStringLiteral("Arial Narrow"), QStringLiteral("Liberation Sans Narrow"),
                       QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
     return base;
 }
 
-QFont footerFont() {
-    QFont f = baseFont();
+QFont footerFont(const QPaintDevice& device) {
+    QFont f = reportFont(device);
     f.setPointSizeF(8);
     return f;
 }
 
 // One piece of text where it is drawn: page, font and baseline origin in the text area.
-struct Placed {
+struct PlacedText {
     int page = 0;
     int line = 0; // index of its report line, for the font
     QPointF at;
@@ -59,36 +60,30 @@ struct Placed {
 
 // Where every piece goes. Lines follow one another down the text area; a line that does not
 // fit starts the next page. Knowing the pages before drawing lets each footer count them.
-QList<Placed> placeLines(const Report& report, QPaintDevice& device, qreal bottom, int* pages) {
-    const QFont base = baseFont();
-    QList<Placed> out;
+QList<PlacedText> placeLines(const Report& report, QPaintDevice& device, qreal bottom,
+                             int* pages) {
+    const QFont base = reportFont(device);
+    QList<PlacedText> out;
     int page = 0;
     qreal y = 0;
     for (int n = 0; n < report.lines.size(); ++n) {
         const ReportLine& line = report.lines[n];
         const QFontMetricsF fm(lineFont(base, line), &device);
-        const qreal column = fm.averageCharWidth();
         const qreal height = fm.lineSpacing();
         if (y + height > bottom && y > 0) {
             ++page;
             y = 0;
         }
-        qreal x = 0;
-        for (const ReportItem& it : line.items) {
-            if (it.tab > 0) {
-                const qreal at = (it.tab - 1) * column;
-                if (x > at) {
-                    // Past the column: the piece goes to that column of the next line.
-                    y += height;
-                    if (y + height > bottom) {
-                        ++page;
-                        y = 0;
-                    }
+        const QList<ReportPrinter::Placed> across = ReportPrinter::place(line, device);
+        for (qsizetype k = 0; k < line.items.size(); ++k) {
+            if (across[k].newLine) {
+                y += height;
+                if (y + height > bottom) {
+                    ++page;
+                    y = 0;
                 }
-                x = at;
             }
-            out.append({page, n, QPointF(x, y + fm.ascent()), it.text});
-            x += fm.horizontalAdvance(it.text);
+            out.append({page, n, QPointF(across[k].left, y + fm.ascent()), line.items[k].text});
         }
         y += height;
     }
@@ -107,7 +102,7 @@ QPageLayout inPoints(const QPagedPaintDevice& device) {
 // no page break. A margin too narrow for it (a printer's default margins are only its
 // unprintable edge) grows by what the footer needs; the text area keeps its top.
 void makeRoomForFooter(QPagedPaintDevice& device) {
-    const QFontMetricsF fm(footerFont(), &device);
+    const QFontMetricsF fm(footerFont(device), &device);
     const qreal lineInPoints = fm.lineSpacing() * 72.0 / device.logicalDpiY();
     const QPageLayout layout = inPoints(device);
     const qreal needed = layout.minimumMargins().bottom() + 1.5 * lineInPoints;
@@ -119,7 +114,7 @@ void makeRoomForFooter(QPagedPaintDevice& device) {
 }
 
 void drawFooter(QPainter& p, QPagedPaintDevice& device, const QRectF& text, const PageFooter& f) {
-    const QFont font = footerFont();
+    const QFont font = footerFont(device);
     const QFontMetricsF fm(font, &device);
     const QPageLayout layout = inPoints(device);
     const qreal dotsPerPoint = device.logicalDpiY() / 72.0;
@@ -134,6 +129,27 @@ void drawFooter(QPainter& p, QPagedPaintDevice& device, const QRectF& text, cons
 
 } // namespace
 
+QList<ReportPrinter::Placed> ReportPrinter::place(const ReportLine& line,
+                                                  const QPaintDevice& device) {
+    const QFontMetricsF fm(lineFont(reportFont(device), line), &device);
+    const qreal column = fm.averageCharWidth();
+    QList<Placed> out;
+    qreal x = 0;
+    for (const ReportItem& it : line.items) {
+        bool newLine = false;
+        if (it.tab > 0) {
+            const qreal at = (it.tab - 1) * column;
+            // Past the column: the piece goes to that column of the next line.
+            newLine = x > at;
+            x = at;
+        }
+        const qreal width = fm.horizontalAdvance(it.text);
+        out.append({x, x + width, newLine});
+        x += width;
+    }
+    return out;
+}
+
 bool ReportPrinter::draw(const Report& report, QPagedPaintDevice& printer) {
     printer.setPageOrientation(report.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     return drawAsSetUp(report, printer);
@@ -143,15 +159,15 @@ bool ReportPrinter::drawAsSetUp(const Report& report, QPagedPaintDevice& printer
     makeRoomForFooter(printer);
     const QRectF text = printer.pageLayout().paintRectPixels(printer.logicalDpiY());
     int pages = 1;
-    const QList<Placed> placed = placeLines(report, printer, text.height(), &pages);
+    const QList<PlacedText> placed = placeLines(report, printer, text.height(), &pages);
     const QDate today = kv::Clock::today();
-    const QFont base = baseFont();
+    const QFont base = reportFont(printer);
     QPainter p;
     if (!p.begin(&printer)) return false;
     int page = 0;
     int fontLine = -1;
     drawFooter(p, printer, text, pageFooter(report.language, today, 1, pages));
-    for (const Placed& piece : placed) {
+    for (const PlacedText& piece : placed) {
         while (page < piece.page) {
             if (!printer.newPage()) return false;
             ++page;

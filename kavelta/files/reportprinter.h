@@ -13,6 +13,7 @@
 #include <QString>
 
 class QPagedPaintDevice;
+class QPaintDevice;
 class QPrinter;
 class QPrintPreviewDialog;
 class QWidget;
@@ -38,6 +39,16 @@ public:
     static bool draw(const Report& report, QPagedPaintDevice& device);
     // Draws keeping the device's orientation (the user's choice in a page set-up).
     static bool drawAsSetUp(const Report& report, QPagedPaintDevice& device);
+
+    // Where draw() puts each piece of a line on `device`: its left and right edge in the
+    // device's pixels from the left margin, and whether it starts a new line because the
+    // piece before ran past its column.
+    struct Placed {
+        qreal left = 0;
+        qreal right = 0;
+        bool newLine = false;
+    };
+    static QList<Placed> place(const ReportLine& line, const QPaintDevice& device);
 
     // Test side.
     static void queueOutcome(const QString& error); // "" succeeds

@@ -10,17 +10,21 @@
 namespace kavelta {
 
 Prim::Prim(QWidget* parent, const QString& note, int row, Language language)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+    // A title bar like any dialog's: it says whose note this is, the dialog can be dragged
+    // off the rows it covers, and its close box cancels.
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint) {
+    const bool ukrainian = language == Language::Ukrainian;
     setObjectName(QStringLiteral("Prim"));
-    setWindowTitle(QStringLiteral("Примечание"));
+    setWindowTitle((ukrainian ? QStringLiteral("Примітка до рядка %1")
+                              : QStringLiteral("Примечание к строке %1"))
+                       .arg(row + 1));
     setModal(true);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(177, 177, 177));
     setPalette(pal);
-    // A fixed place on the screen, not relative to the main window.
     setFixedSize(kv::twipsToPixelsX(4710), kv::twipsToPixelsY(3195));
-    move(kv::twipsToPixelsX(4800), kv::twipsToPixelsY(4080));
 
     m_noteBox = new kv::MultiLineBox(this);
     m_noteBox->setObjectName(QStringLiteral("PRIMtext"));
@@ -46,13 +50,52 @@ Prim::Prim(QWidget* parent, const QString& note, int row, Language language)
     });
 
     m_noteBox->setText(note);
-    const bool ukrainian = language == Language::Ukrainian;
     m_cancelButton->setText(ukrainian ? QStringLiteral("Скасування") : QStringLiteral("Отмена"));
     // The note box has no caption of its own: a screen reader says whose note it is.
     m_noteBox->setAccessibleName(
         (ukrainian ? QStringLiteral("Примітка, рядок %1") : QStringLiteral("Примечание, строка %1"))
             .arg(row + 1));
     m_noteBox->setFocus();
+
+    const QWidget* noteButton =
+        parent ? parent->findChild<QWidget*>(QStringLiteral("Label5(%1)").arg(row)) : nullptr;
+    placeBeside(noteButton);
+}
+
+void Prim::placeBeside(const QWidget* noteButton) {
+    const QSize outer = size() + kv::frameExtent(this);
+    if (!noteButton) {
+        // Not opened from the grid: over the middle of the window that opened it.
+        const QWidget* over = parentWidget() ? parentWidget()->window() : nullptr;
+        const QPoint centre =
+            over ? over->frameGeometry().center() : kv::availableAreaAt(QPoint()).center();
+        kv::moveWithin(this, centre - QPoint(outer.width() / 2, outer.height() / 2),
+                       kv::availableAreaAt(centre));
+        return;
+    }
+    const QRect button(noteButton->mapToGlobal(QPoint(0, 0)), noteButton->size());
+    const QRect area = kv::availableAreaAt(button.center());
+    const int gap = kv::twipsToPixelsX(60);
+    // Along the row the dialog may shift to stay on the screen; across it, it must not cover
+    // the button.
+    const auto within = [&](int at, int length, int first, int last) {
+        return qMax(first, qMin(at, last + 1 - length));
+    };
+    const int besideTop = within(button.top(), outer.height(), area.top(), area.bottom());
+    const int underLeft =
+        within(button.right() + 1 - outer.width(), outer.width(), area.left(), area.right());
+    const QPoint candidates[] = {
+        {button.right() + 1 + gap, besideTop},
+        {underLeft, button.bottom() + 1 + gap},
+        {underLeft, button.top() - gap - outer.height()},
+    };
+    for (const QPoint& at : candidates) {
+        if (area.contains(QRect(at, outer))) {
+            move(at);
+            return;
+        }
+    }
+    kv::moveWithin(this, candidates[0], area);
 }
 
 QString Prim::note() const {

@@ -3,10 +3,15 @@
 #include "common/controls.h"
 #include "common/window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QWheelEvent>
 
 namespace kavelta {
 
@@ -57,6 +62,32 @@ void greyBackground(QWidget* w, bool textArea = false) {
     w->setPalette(p);
 }
 
+// A text box with nothing to scroll passes the wheel on to the window, as a label does;
+// otherwise the name box and the totals would stop the window scrolling under the mouse.
+class PassWheelOn : public QObject {
+public:
+    PassWheelOn(QAbstractScrollArea* box, QAbstractScrollArea* window)
+        : QObject(box), m_box(box), m_window(window) {
+        box->installEventFilter(this);
+        box->viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::Wheel) return false;
+        const QPoint delta = static_cast<QWheelEvent*>(event)->angleDelta();
+        const QScrollBar* own = qAbs(delta.x()) > qAbs(delta.y()) ? m_box->horizontalScrollBar()
+                                                                  : m_box->verticalScrollBar();
+        if (own->maximum() > own->minimum()) return false;
+        QApplication::sendEvent(m_window->viewport(), event);
+        return true;
+    }
+
+private:
+    QAbstractScrollArea* m_box;
+    QAbstractScrollArea* m_window;
+};
+
 struct GridColumn {
     Field field;
     const char* name;
@@ -90,13 +121,21 @@ ServiceFrm::~ServiceFrm() {
 }
 
 void ServiceFrm::buildControls() {
-    // The client area keeps its designed size; a window made shorter than the design
-    // (narrow screens) cuts off its lower part instead of squeezing the grid.
-    auto* area = new QWidget(this);
-    area->setObjectName(QStringLiteral("clientArea"));
-    greyBackground(area);
-    setCentralWidget(area);
-    m_client = new QWidget(area);
+    // The client area keeps its designed size. A window smaller than the design (a small
+    // or scaled screen, or the clerk's resizing) shows it through scroll bars.
+    m_scrollArea = new QScrollArea(this);
+    m_scrollArea->setObjectName(QStringLiteral("clientArea"));
+    m_scrollArea->setFrameShape(QFrame::NoFrame);
+    m_scrollArea->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    greyBackground(m_scrollArea);
+    greyBackground(m_scrollArea->viewport());
+    // Only the grid and the buttons take the focus: a focused scroll area would end a
+    // field's editing (LostFocus) without the clerk going anywhere.
+    m_scrollArea->setFocusPolicy(Qt::NoFocus);
+    m_scrollArea->verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
+    m_scrollArea->horizontalScrollBar()->setFocusPolicy(Qt::NoFocus);
+    setCentralWidget(m_scrollArea);
+    m_client = new QWidget;
     m_client->setObjectName(QStringLiteral("client"));
     greyBackground(m_client);
     m_client->setFixedSize(kv::twipsToPixelsX(kClientWidth), kv::twipsToPixelsY(kClientHeight));
@@ -106,6 +145,19 @@ void ServiceFrm::buildControls() {
     buildGrid();
     buildFixedControls();
     buildTabOrder();
+    m_scrollArea->setWidget(m_client);
+    for (kv::MultiLineBox* box : m_client->findChildren<kv::MultiLineBox*>())
+        new PassWheelOn(box, m_scrollArea);
+    // Whatever moves the focus (Tab, a full date passing it on, a row command) brings the
+    // whole control into view with a little of its neighbourhood. The scroll area's own
+    // ensureWidgetVisible() would show only a text box's cursor.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (!now || !m_client->isAncestorOf(now)) return;
+        const QRect r(now->mapTo(m_client, QPoint(0, 0)), now->size());
+        m_scrollArea->ensureVisible(r.center().x(), r.center().y(),
+                                    r.width() / 2 + kv::twipsToPixelsX(120),
+                                    r.height() / 2 + kv::twipsToPixelsY(330));
+    });
 }
 
 void ServiceFrm::buildGrid() {
@@ -174,14 +226,16 @@ void ServiceFrm::buildFixedControls() {
     m_nameCaption =
         label("Label7", QStringLiteral("Фамилия, Имя, Отчество"), 7740, 120, 1800, 480,
               kv::classicFont(QStringLiteral("Courier New"), 9.75, true), true, true, true);
-    m_totalHeading = label("Label6(0)", QStringLiteral("Итого выслуга лет -"), 7800, 1980, 1770,
-                           660, big, false, true, false);
+    // The two totals headings reach the right edge of the window: two lines of the longer
+    // Ukrainian wording need that width ("Всього вислуга" on one line).
+    m_totalHeading = label("Label6(0)", QStringLiteral("Итого выслуга лет -"), 7800, 1980,
+                           kClientWidth - 7800, 660, big, false, true, false);
     m_calendarCaption = label("Label9(0)", QStringLiteral("календарная"), 7800, 2760, 1695, 300,
                               big, false, false, false);
     m_preferentialCaption = label("Label9(1)", QStringLiteral("льготная"), 7800, 4620, 1200, 300,
                                   big, false, false, false);
-    m_netHeading = label("Label6(1)", QStringLiteral("Чистая льготная выслуга"), 7800, 6180, 1770,
-                         900, big, false, true, false);
+    m_netHeading = label("Label6(1)", QStringLiteral("Чистая льготная выслуга"), 7800, 6180,
+                         kClientWidth - 7800, 900, big, false, true, false);
 
     auto box = [&](const char* name, const QString& text, int l, int t, int w, int h,
                    const QFont& font, bool border, bool visible) {
@@ -266,6 +320,38 @@ void ServiceFrm::setLabelText(QLabel* label, const QString& text) {
         const QSize hint = label->sizeHint();
         label->resize(hint.width(), qMax(label->height(), hint.height()));
     }
+}
+
+void ServiceFrm::setVisible(bool visible) {
+    // Shown for the first time, after the settings placed it: fitted while it has no place on
+    // the screen yet, so that the window manager frames it where it is put.
+    if (visible && !testAttribute(Qt::WA_WState_Created)) fitToScreen();
+    QMainWindow::setVisible(visible);
+}
+
+void ServiceFrm::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // Shown again by the program (a window coming back from the task bar stays where the
+    // clerk left it), or framed at once, which tells the frame's real size.
+    if (!event->spontaneous() && frameGeometry() != geometry()) fitToScreen();
+}
+
+void ServiceFrm::fitToScreen() {
+    const QRect avail = kv::availableAreaAt(frameGeometry().center());
+    if (avail.isEmpty()) return;
+    const QSize frame = kv::frameExtent(this);
+    const QSize room = avail.size() - frame;
+    QSize fitted = size().boundedTo(room);
+    // A scroll bar for one direction takes room from the other: where the screen has that
+    // room, the window grows by the bar instead of needing a second one.
+    const QSize content(m_client->width(), m_client->height() + menuBar()->sizeHint().height());
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scrollArea);
+    if (fitted.height() < content.height() && fitted.width() >= content.width())
+        fitted.setWidth(qMin(content.width() + bar, room.width()));
+    if (fitted.width() < content.width() && fitted.height() >= content.height())
+        fitted.setHeight(qMin(content.height() + bar, room.height()));
+    if (fitted != size()) resize(fitted);
+    kv::moveWithin(this, pos(), avail);
 }
 
 void ServiceFrm::closeEvent(QCloseEvent* event) {

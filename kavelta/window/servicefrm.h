@@ -33,6 +33,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QScrollArea;
 
 namespace kavelta::files {
 struct Report;
@@ -236,6 +237,18 @@ private:
     QPushButton* m_todayButton = nullptr;          // Command3
     QPushButton* m_printButton = nullptr;          // Command4
     Menu m_menu;
+
+    // --- layout: the window on screens smaller than its design (servicefrm.cpp) ---
+public:
+    void setVisible(bool visible) override;
+
+private:
+    void showEvent(QShowEvent* event) override;
+    // Keeps the window, frame included, within the available area of its screen: moves it
+    // there and, only when the design is larger than that area, makes it smaller. The client
+    // area keeps its designed size and scrolls.
+    void fitToScreen();
+    QScrollArea* m_scrollArea = nullptr;
 };
 
 template <typename Action> void ServiceFrm::asStep(StepKind kind, int row, Action action) {

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QPdfWriter>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -108,6 +109,16 @@ QString pageText(const QString& pdf, int page) {
     const QString n = QString::number(page);
     return run(tool("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), n,
                                    QStringLiteral("-l"), n, pdf, QStringLiteral("-")});
+}
+
+// A report with the widest texts its fields take: ten-character dates, four-character
+// coefficients, full lengths and a note of broad letters.
+ReportInput widest(bool periods, ReportLanguage language) {
+    ReportInput in = sample(periods);
+    in.language = language;
+    for (ReportRow& r : in.rows)
+        r = {"28.02.1990", "30.12.2008", "0.75", "18-11-29", "28-05-14", QString(55, QChar(u'Ж'))};
+    return in;
 }
 
 } // namespace
@@ -273,6 +284,49 @@ private slots:
         const QString text = run(tool("pdftotext"), {pdf, QStringLiteral("-")}).simplified();
         QVERIFY(text.contains(QStringLiteral("часть399")));
         QVERIFY(text.contains(QStringLiteral("Итого выслуга лет")));
+    }
+
+    // Every piece of a printed line ends at least two character columns before the next
+    // piece's column, in the printed face at printer and PDF resolutions: closer, a heading
+    // or a label reads as one phrase with the next, and a piece that ran past its column
+    // would be pushed to the next line.
+    void columnsNeverTouch_data() {
+        QTest::addColumn<bool>("periods");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("dpi");
+        for (int dpi : {300, 600, 1200})
+            for (bool periods : {true, false})
+                for (int language : {int(ReportLanguage::Russian), int(ReportLanguage::Ukrainian)})
+                    QTest::addRow(
+                        "%s, %s, %d dpi", periods ? "periods" : "intervals",
+                        language == int(ReportLanguage::Russian) ? "Russian" : "Ukrainian", dpi)
+                        << periods << language << dpi;
+    }
+    void columnsNeverTouch() {
+        QFETCH(bool, periods);
+        QFETCH(int, language);
+        QFETCH(int, dpi);
+        QTemporaryDir dir;
+        QPdfWriter device(dir.filePath(QStringLiteral("measure.pdf")));
+        device.setResolution(dpi);
+        const Report report = buildReport(widest(periods, ReportLanguage(language)));
+        QStringList faults;
+        for (const ReportLine& line : report.lines) {
+            const auto placed = ReportPrinter::place(line, device);
+            // One character column of this line's font: where column 2 begins.
+            const qreal column =
+                ReportPrinter::place({line.points, line.bold, {{2, QString()}}}, device)[0].left;
+            for (qsizetype k = 1; k < line.items.size(); ++k) {
+                if (line.items[k].tab == 0) continue;
+                const qreal gap = (placed[k].left - placed[k - 1].right) / column;
+                if (placed[k].newLine || gap < 2)
+                    faults << QStringLiteral("\"%1\" and \"%2\" at column %3: %4 columns apart")
+                                  .arg(line.items[k - 1].text, line.items[k].text)
+                                  .arg(line.items[k].tab)
+                                  .arg(placed[k].newLine ? -1 : gap, 0, 'f', 2);
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
     void unwritablePdfPath_isReported() {

@@ -246,15 +246,19 @@ private slots:
 
     void noteDialog_layoutAndTexts_data() {
         QTest::addColumn<bool>("ukrainian");
+        QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("cancelText");
         QTest::addColumn<QString>("spokenNote");
-        QTest::newRow("Russian") << false << QStringLiteral("Отмена")
+        QTest::newRow("Russian") << false << QStringLiteral("Примечание к строке 3")
+                                 << QStringLiteral("Отмена")
                                  << QStringLiteral("Примечание, строка 3");
         QTest::newRow("Ukrainian")
-            << true << QStringLiteral("Скасування") << QStringLiteral("Примітка, рядок 3");
+            << true << QStringLiteral("Примітка до рядка 3") << QStringLiteral("Скасування")
+            << QStringLiteral("Примітка, рядок 3");
     }
     void noteDialog_layoutAndTexts() {
         QFETCH(bool, ukrainian);
+        QFETCH(QString, title);
         QFETCH(QString, cancelText);
         QFETCH(QString, spokenNote);
         ServiceFrm f;
@@ -262,9 +266,9 @@ private slots:
                                                 : kavelta::Language::Russian);
         f.calculation().setNote(int(2), QStringLiteral("Завод\r\nмастер"));
         QString shownNote, caption, enter, cancel;
-        QRect geometry;
+        QSize size;
         QMap<QString, QString> spoken;
-        bool frameless = false, modal = false;
+        bool titled = false, modal = false;
         withNoteDialog(
             f, [&] { QTest::mouseClick(ui(f).Label5[2], Qt::LeftButton); },
             [&](Prim* d) {
@@ -273,24 +277,90 @@ private slots:
                 caption = d->windowTitle();
                 enter = formview::named<QPushButton>(*d, QStringLiteral("Command1"))->text();
                 cancel = formview::named<QPushButton>(*d, QStringLiteral("Command2"))->text();
-                geometry = d->geometry();
-                frameless = d->windowFlags().testFlag(Qt::FramelessWindowHint);
+                size = d->size();
+                titled = !d->windowFlags().testFlag(Qt::FramelessWindowHint) &&
+                         d->windowFlags().testFlag(Qt::WindowTitleHint);
                 modal = d->isModal() && QApplication::activeModalWidget() == d;
                 spoken = kv::testing::spokenControlNames(d);
                 formview::named<QPushButton>(*d, QStringLiteral("Command2"))->click();
             });
         QCOMPARE(shownNote, QStringLiteral("Завод\r\nмастер"));
-        QCOMPARE(caption, QStringLiteral("Примечание"));
+        QCOMPARE(caption, title);
         QCOMPARE(enter, QStringLiteral("Ввести"));
         QCOMPARE(cancel, cancelText);
-        QVERIFY(frameless);
+        QVERIFY(titled);
         QVERIFY(modal);
-        QCOMPARE(geometry, QRect(kv::twipsToPixelsX(4800), kv::twipsToPixelsY(4080),
-                                 kv::twipsToPixelsX(4710), kv::twipsToPixelsY(3195)));
+        QCOMPARE(size, QSize(kv::twipsToPixelsX(4710), kv::twipsToPixelsY(3195)));
         QVERIFY(!f.findChild<Prim*>()); // created anew for every note
         QCOMPARE(spoken,
                  (QMap<QString, QString>{
                      {"PRIMtext", spokenNote}, {"Command1", "Ввести"}, {"Command2", cancelText}}));
+    }
+
+    // The dialog opens beside its row wherever the main window stands, and always wholly on
+    // the screen (the test screen is 800 x 800 pixels; the window about 650 x 700).
+    void noteDialog_opensBesideItsRow_data() {
+        QTest::addColumn<QPoint>("windowAt");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("side");
+        QTest::newRow("room on the right") << QPoint(-250, 20) << 2 << "right";
+        QTest::newRow("room on the right, last row") << QPoint(-250, 20) << 29 << "right";
+        QTest::newRow("window at the right edge") << QPoint(150, 20) << 2 << "below";
+        QTest::newRow("window at the right edge, last row") << QPoint(150, 20) << 29 << "above";
+        QTest::newRow("window low on the screen") << QPoint(-250, 500) << 4 << "right";
+    }
+    void noteDialog_opensBesideItsRow() {
+        QFETCH(QPoint, windowAt);
+        QFETCH(int, row);
+        QFETCH(QString, side);
+        ServiceFrm f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        f.move(windowAt);
+        QWidget* noteButton = ui(f).Label5[size_t(row)];
+        // The window shows the row (on a small screen it may have to scroll to it).
+        QVERIFY(f.visibleRegion().isEmpty() ||
+                noteButton->visibleRegion().boundingRect() == noteButton->rect());
+        const QRect button(noteButton->mapToGlobal(QPoint(0, 0)), noteButton->size());
+        QRect dialog;
+        withNoteDialog(
+            f, [&] { QTest::mouseClick(noteButton, Qt::LeftButton); },
+            [&](Prim* d) {
+                dialog = d->frameGeometry();
+                d->reject();
+            });
+        const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
+        // Beside means within about a row: before the dialog is shown its title bar's height
+        // is only guessed, and the offscreen platform draws none.
+        const int kNear = 40;
+        const auto shown = [&] {
+            return QStringLiteral("dialog %1,%2 %3x%4, button %5,%6 %7x%8")
+                .arg(dialog.x())
+                .arg(dialog.y())
+                .arg(dialog.width())
+                .arg(dialog.height())
+                .arg(button.x())
+                .arg(button.y())
+                .arg(button.width())
+                .arg(button.height());
+        };
+        QVERIFY2(avail.contains(dialog), qPrintable(shown()));
+        QVERIFY2(!dialog.intersects(button), qPrintable(shown()));
+        if (side == u"right") {
+            QVERIFY2(dialog.left() > button.right() && dialog.left() - button.right() < kNear,
+                     qPrintable(shown()));
+            QVERIFY2(dialog.top() <= button.bottom() && dialog.bottom() >= button.top(),
+                     qPrintable(shown()));
+        } else {
+            // Right-aligned with the button (the frame is only guessed before it is shown).
+            QVERIFY2(qAbs(dialog.right() - button.right()) <= 4, qPrintable(shown()));
+            if (side == u"below")
+                QVERIFY2(dialog.top() > button.bottom() && dialog.top() - button.bottom() < kNear,
+                         qPrintable(shown()));
+            else
+                QVERIFY2(dialog.bottom() < button.top() && button.top() - dialog.bottom() < kNear,
+                         qPrintable(shown()));
+        }
     }
 
     void noteDialog_edits_data() {
