@@ -154,6 +154,8 @@ private slots:
             ui(frm).DelStr->trigger();
             break;
         }
+        // The action ran to its end without waiting for the message.
+        QCOMPARE(periodMessages(), 0);
         settle();
         QCOMPARE(periodMessages(), messages);
         QCOMPARE(messagesShown(), messages);
