@@ -128,6 +128,18 @@ private slots:
                                                << "01.02.1995"
                                                << "1"
                                                << "a;-*-*b;*c;**d;***e\"";
+        QTest::newRow("start only, file syntax in the coefficient")
+            << "Иванов" << 2 << "01.02.1990" << noDate << ";**1"
+            << "";
+        QTest::newRow("the marks of empty dates in a note without dates")
+            << "Иванов" << 2 << noDate << noDate << ""
+            << ";***!SE;-*-*";
+        QTest::newRow("end only, separators as coefficient and note")
+            << "Иванов" << 2 << noDate << "01.02.1995"
+            << ";"
+            << ";";
+        QTest::newRow("name of one quote, note of one tilde") << "\"" << 2 << noDate << noDate << ""
+                                                              << "~";
         QTest::newRow("line breaks in a note") << "Иванов" << 4 << "01.02.1990"
                                                << "01.02.1995"
                                                << ""
