@@ -141,12 +141,18 @@ bool ServiceFrm::saveCalculation() {
             return false;
         }
         m_lastFileName = path;
+        // A folder chosen as it is gets no ".kav" beside it: the clerk meant a file and is
+        // told it is a folder, as for a folder whose name ends in ".kav".
+        const QString chosen = path;
         path = files::withKavExtension(path);
-        if (QFileInfo(path).isDir()) {
+        const QString folder = QFileInfo(chosen).isDir() ? chosen
+                               : QFileInfo(path).isDir() ? path
+                                                         : QString();
+        if (!folder.isEmpty()) {
             kv::MessageBox::tell(this,
                                  kCannotSave + QStringLiteral(": %1 - это папка, а не файл. "
                                                               "Выберите другое имя.")
-                                                   .arg(QDir::toNativeSeparators(path)),
+                                                   .arg(QDir::toNativeSeparators(folder)),
                                  kSaveTitle, kv::Icon::Warning);
             continue;
         }
