@@ -36,25 +36,6 @@ void TextBox::setText(const QString& text) {
     widen();
 }
 
-MultiLineBox::MultiLineBox(QWidget* parent) : QPlainTextEdit(parent) {
-    setTabChangesFocus(true);
-    connect(this, &QPlainTextEdit::textChanged, this, &MultiLineBox::change);
-}
-
-QString MultiLineBox::text() const {
-    QString t = toPlainText();
-    t.replace(u'\n', QStringLiteral("\r\n"));
-    return t;
-}
-
-void MultiLineBox::setText(const QString& text) {
-    QString shown = text;
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    // Setting the same text again changes nothing, as for a one-line box.
-    if (shown == toPlainText()) return;
-    setPlainText(shown);
-}
-
 void ClickLabel::setBackground(const QColor& colour) {
     setAutoFillBackground(true);
     QPalette p = palette();

@@ -33,16 +33,44 @@ private:
 
 // A multi-line text box. Its text uses "\r\n" between lines, as the saved files and the
 // totals texts do; a lone "\n" typed by the user comes back as "\r\n" too.
+// Qt lays out a paragraph whole, so a text of millions of characters (a name line read from
+// a file, a pasted page) would freeze the window: the box then shows the first kShownChars
+// characters and names what it does not show beneath them. The rest is kept as it is and
+// belongs to text(); the clerk edits what is shown. A word too long for word wrapping
+// (Qt's line breaking is quadratic in it) is broken anywhere instead.
 class MultiLineBox : public QPlainTextEdit {
     Q_OBJECT
 public:
+    static constexpr qsizetype kShownChars = 100'000;
+
     explicit MultiLineBox(QWidget* parent = nullptr);
     QString text() const;
     void setText(const QString& text);
     void setLocked(bool locked) { setReadOnly(locked); }
+    // True when the box shows all of text().
+    bool showsAll() const { return m_hidden.isEmpty(); }
 
 signals:
     void change();
+
+protected:
+    void insertFromMimeData(const QMimeData* source) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void documentChanged();
+    void showFrom(const QString& lines, qsizetype cursor);
+    QString shownLines() const;
+    void fitWrapMode();
+    void placeHiddenNote();
+
+    QString m_hidden; // what is not shown, in the form text() returns
+    mutable QString m_text;
+    mutable bool m_textKnown = false;
+    QLabel* m_hiddenNote = nullptr; // made when first needed
+    bool m_dropping = false;
 };
 
 class ClickLabel : public QLabel {

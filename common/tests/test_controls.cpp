@@ -12,6 +12,15 @@
 
 Q_DECLARE_METATYPE(kv::LabelFit)
 
+namespace {
+
+// A word of `letters` letters: nothing in it lets a line break.
+QString oneWord(qsizetype letters) {
+    return QString(letters, QChar(0x0436));
+}
+
+} // namespace
+
 class TestControls : public QObject {
     Q_OBJECT
 private slots:
@@ -46,6 +55,91 @@ private slots:
         box.setText(QStringLiteral("00 лет 00 \r\nмесяцев 00 \r\nдней\r\n"));
         QCOMPARE(box.text(), QStringLiteral("00 лет 00 \r\nмесяцев 00 \r\nдней\r\n"));
         QCOMPARE(box.blockCount(), 4);
+    }
+    // Texts of every length come back whole, however much of them the box shows.
+    void multiLineKeepsLongTexts_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("wrapsAtWords");
+        const qsizetype shown = kv::MultiLineBox::kShownChars;
+        const QString line = QStringLiteral("Иванов Иван Иванович, завод №3\r\n");
+        QTest::newRow("one word the box shows whole") << oneWord(shown) << false;
+        QTest::newRow("one word of four million letters") << oneWord(4'000'000) << false;
+        QTest::newRow("lines of words") << line.repeated(10'000) << true;
+        QTest::newRow("words of a thousand letters")
+            << (oneWord(1000) + u' ').repeated(1000) << true;
+        QTest::newRow("line break at the edge of what is shown")
+            << oneWord(shown - 1) + QStringLiteral("\r\n") + oneWord(10) << false;
+        QTest::newRow("letter of two halves at the edge of what is shown")
+            << oneWord(shown - 1) + QStringLiteral("😀😀 ") << false;
+        QTest::newRow("non-breaking spaces and a line separator")
+            << (QStringLiteral("Иван\u00A0Иванович\u2028") + oneWord(10)).repeated(20'000) << true;
+    }
+    void multiLineKeepsLongTexts() {
+        QFETCH(QString, text);
+        QFETCH(bool, wrapsAtWords);
+        kv::MultiLineBox box;
+        box.resize(130, 80);
+        box.show();
+        QSignalSpy changes(&box, &kv::MultiLineBox::change);
+        box.setText(text);
+        QCOMPARE(changes.count(), 1);
+        QVERIFY(box.text() == text); // QCOMPARE would print megabytes
+        const qsizetype lines = text.size() - text.count(QStringLiteral("\r\n"));
+        QCOMPARE(box.showsAll(), lines <= kv::MultiLineBox::kShownChars);
+        const QString shown = box.document()->toRawText();
+        QVERIFY(shown.size() <= kv::MultiLineBox::kShownChars);
+        QVERIFY(shown.isEmpty() || !shown.back().isHighSurrogate());
+        // Words wrap at their ends; one too long for that breaks anywhere.
+        QCOMPARE(box.wordWrapMode(), wrapsAtWords ? QTextOption::WrapAtWordBoundaryOrAnywhere
+                                                  : QTextOption::WrapAnywhere);
+        // What is not shown is named where the clerk sees it.
+        auto* note = box.findChild<QLabel*>(QStringLiteral("hiddenNote"));
+        QCOMPARE(note && note->isVisible(), !box.showsAll());
+        box.setText(QStringLiteral("Петров"));
+        QCOMPARE(box.text(), QStringLiteral("Петров"));
+        QVERIFY(!note || !note->isVisible());
+        QCOMPARE(box.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    }
+    // The clerk edits what is shown; the rest stays behind it.
+    void multiLineEditsTheShownPartOfALongText() {
+        const QString text = oneWord(kv::MultiLineBox::kShownChars * 3);
+        kv::MultiLineBox box;
+        box.resize(130, 80);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowActive(&box));
+        box.setText(text);
+        QSignalSpy changes(&box, &kv::MultiLineBox::change);
+        QTest::keyClick(&box, Qt::Key_Home, Qt::ControlModifier);
+        QTest::sendKeyEvent(QTest::Click, &box, Qt::Key_unknown, QStringLiteral("Я"),
+                            Qt::NoModifier);
+        QCOMPARE(changes.count(), 1);
+        QVERIFY(box.text() == u'Я' + text);
+        QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(&box, Qt::Key_Delete);
+        const QString rest = text.mid(kv::MultiLineBox::kShownChars);
+        QVERIFY(box.text() == rest);
+        QCOMPARE(box.document()->characterCount(), 1);
+        // Leaving the box shows more of the rest; the text does not change.
+        box.clearFocus();
+        QCOMPARE(changes.count(), 2);
+        QVERIFY(box.text() == rest);
+        QCOMPARE(box.document()->characterCount() - 1, kv::MultiLineBox::kShownChars);
+    }
+    // A paste longer than the box shows goes in whole, where the cursor stands.
+    void multiLinePastesMoreThanItShows() {
+        const QString pasted = QStringLiteral("строка один\r\n").repeated(100'000);
+        QApplication::clipboard()->setText(pasted);
+        kv::MultiLineBox box;
+        box.setText(QStringLiteral("начало|конец"));
+        QTextCursor c = box.textCursor();
+        c.setPosition(6);
+        c.setPosition(7, QTextCursor::KeepAnchor);
+        box.setTextCursor(c);
+        QSignalSpy changes(&box, &kv::MultiLineBox::change);
+        box.paste();
+        QCOMPARE(changes.count(), 1);
+        QVERIFY(box.text() == QStringLiteral("начало") + pasted + QStringLiteral("конец"));
+        QVERIFY(!box.showsAll());
     }
     void focusEventsOnlyOnRealMoves() {
         QWidget w;
