@@ -161,6 +161,10 @@ void ServiceFrm::showField(int row, Field field) {
 
 void ServiceFrm::fieldChanged(int row, Field field) {
     showField(row, field);
+    // A file's texts are no typing: the keys that help the clerk type (a blank, the date
+    // letter, the focus moving on) would change what the file holds. The load evaluates
+    // every row once it is read.
+    if (m_loading) return;
     switch (field) {
     case Field::Start:
         startDateChanged(row);

@@ -304,11 +304,9 @@ private slots:
             QCOMPARE(ui(frm).Text1[size_t(i)]->text(), QStringLiteral("01.02.1990"));
             QCOMPARE(ui(frm).Text2[size_t(i)]->text(), QStringLiteral("01.02.1995"));
         }
-        // Loading runs each field's change handling, and with it the keys that help typing.
-        QEXPECT_FAIL("blank in the start date", "the blank repeated the end date above", Continue);
+        // The keys that help typing (a blank, "d") are no typing when a file is read: the
+        // file's texts stay as they are.
         QCOMPARE(ui(frm).Text1[size_t(row)]->text(), start);
-        QEXPECT_FAIL("blank in the end date, last row", "the blank put today in", Continue);
-        QEXPECT_FAIL("date letter in the end date, last row", "the letter put today in", Continue);
         QCOMPARE(ui(frm).Text2[size_t(row)]->text(), end);
     }
 };
