@@ -311,15 +311,7 @@ kv::MultiLineBox* ServiceFrm::totalBox(Total which) const {
 
 void ServiceFrm::setLabelText(QLabel* label, const QString& text) {
     label->setText(text);
-    if (!label->property("autoSize").toBool()) return;
-    // A label that sizes to its text keeps its left edge; a word-wrapped one keeps its
-    // width and grows downwards.
-    if (label->wordWrap()) {
-        label->resize(label->width(), label->heightForWidth(label->width()));
-    } else {
-        const QSize hint = label->sizeHint();
-        label->resize(hint.width(), qMax(label->height(), hint.height()));
-    }
+    if (label->property("autoSize").toBool()) kv::fitLabelToText(label);
 }
 
 void ServiceFrm::setVisible(bool visible) {
