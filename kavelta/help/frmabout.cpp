@@ -48,13 +48,16 @@ frmAbout::frmAbout(QWidget* owner) : QDialog(owner) {
 
     const QString courier = QStringLiteral("Courier New");
     const QString sans = QStringLiteral("MS Sans Serif");
+    // A row with a link tip is a link: hand pointer, the tip, and its own click action;
+    // every other label closes the window when clicked.
     struct Row {
-        kv::ClickLabel** target;
+        kv::ClickLabel* frmAbout::*label;
         const char* name;
         int left, top, width, height;
         QString text;
         QFont font;
-        bool link;
+        void (frmAbout::*onClick)();
+        const char16_t* linkTip;
         bool wrap;
     };
     QFont linkFont = kv::classicFont(sans, 8.25, true);
@@ -63,28 +66,35 @@ frmAbout::frmAbout(QWidget* owner) : QDialog(owner) {
     italic.setItalic(true);
     const QFont courierBold = kv::classicFont(courier, 9.75, true);
     const kv::Contacts& c = kv::kaveltaContacts();
+    const auto closesWindow = &frmAbout::closeOnClick;
     const Row rows[] = {
-        {&lblProductName, "lblProductName", 1200, 540, 4290, 345, QString(),
-         kv::classicFont(courier, 15.75, true), false, true},
-        {&Label1[0], "Label1(0)", 840, 1200, 1800, 240, QStringLiteral("Автор программы"),
-         courierBold, false, false},
-        {&lblAuthor, "lblAuthor", 2520, 1440, 3600, 240, c.author, courierBold, false, false},
-        {&Label1[1], "Label1(1)", 840, 1680, 3120, 240,
-         QStringLiteral("Перевод на украинский язык"), courierBold, false, false},
-        {&Label1[2], "Label1(2)", 2520, 1920, 3360, 240, c.translator, courierBold, false, false},
-        {&Image1, "Image1", 720, 2280, 1740, 600, QString(), QFont(), true, false},
-        {&Label5[0], "Label5(0)", 2640, 2280, 2175, 195, kv::shownAddress(c.webPage), linkFont,
-         true, false},
-        {&Label5[1], "Label5(1)", 2640, 2640, 2055, 195, kv::shownAddress(c.makersSite), linkFont,
-         true, false},
-        {&Label4, "Label4", 540, 3000, 6015, 1815, QString::fromUtf16(kDescription), italic, false,
-         true},
-        {&Label2, "Label2", 1320, 5040, 4500, 270, QStringLiteral("for Windows 95/98/NT/ME/Y2K/XP"),
-         kv::classicFont(courier, 12, true), false, false},
-        {&Label3[0], "Label3(0)", 1560, 5460, 1560, 240, QStringLiteral("28.07.2005 г."),
-         courierBold, false, false},
-        {&lblVersion, "lblVersion", 3720, 5460, 840, 240, QString(), courierBold, false, false},
-        {&label6, "label6", 2880, 5880, 1260, 195, c.mail, linkFont, true, false},
+        {&frmAbout::m_productName, "lblProductName", 1200, 540, 4290, 345, QString(),
+         kv::classicFont(courier, 15.75, true), closesWindow, nullptr, true},
+        {&frmAbout::m_authorCaption, "Label1(0)", 840, 1200, 1800, 240,
+         QStringLiteral("Автор программы"), courierBold, closesWindow, nullptr, false},
+        {&frmAbout::m_author, "lblAuthor", 2520, 1440, 3600, 240, c.author, courierBold,
+         closesWindow, nullptr, false},
+        {&frmAbout::m_translationCaption, "Label1(1)", 840, 1680, 3120, 240,
+         QStringLiteral("Перевод на украинский язык"), courierBold, closesWindow, nullptr, false},
+        {&frmAbout::m_translator, "Label1(2)", 2520, 1920, 3360, 240, c.translator, courierBold,
+         closesWindow, nullptr, false},
+        {&frmAbout::m_picture, "Image1", 720, 2280, 1740, 600, QString(), QFont(),
+         &frmAbout::openWebPage, kLinkTip, false},
+        {&frmAbout::m_webPageLink, "Label5(0)", 2640, 2280, 2175, 195, kv::shownAddress(c.webPage),
+         linkFont, &frmAbout::openWebPage, kLinkTip, false},
+        {&frmAbout::m_makersSiteLink, "Label5(1)", 2640, 2640, 2055, 195,
+         kv::shownAddress(c.makersSite), linkFont, &frmAbout::openMakersSite, kLinkTip, false},
+        {&frmAbout::m_description, "Label4", 540, 3000, 6015, 1815,
+         QString::fromUtf16(kDescription), italic, closesWindow, nullptr, true},
+        {&frmAbout::m_platforms, "Label2", 1320, 5040, 4500, 270,
+         QStringLiteral("for Windows 95/98/NT/ME/Y2K/XP"), kv::classicFont(courier, 12, true),
+         closesWindow, nullptr, false},
+        {&frmAbout::m_releaseDate, "Label3(0)", 1560, 5460, 1560, 240,
+         QStringLiteral("28.07.2005 г."), courierBold, closesWindow, nullptr, false},
+        {&frmAbout::m_version, "lblVersion", 3720, 5460, 840, 240, QString(), courierBold,
+         closesWindow, nullptr, false},
+        {&frmAbout::m_mailLink, "label6", 2880, 5880, 1260, 195, c.mail, linkFont,
+         &frmAbout::openMailLink, kMailTip, false},
     };
     for (const Row& r : rows) {
         auto* lab = new kv::ClickLabel(this);
@@ -93,35 +103,30 @@ frmAbout::frmAbout(QWidget* owner) : QDialog(owner) {
         lab->setWordWrap(r.wrap);
         lab->setBackground(background);
         QPalette p = lab->palette();
-        p.setColor(QPalette::WindowText, r.link ? kLinkColour : kTextColour);
+        p.setColor(QPalette::WindowText, r.linkTip ? kLinkColour : kTextColour);
         lab->setPalette(p);
         kv::placeTwips(lab, r.left, r.top, r.width, r.height);
         lab->setText(r.text);
-        *r.target = lab;
-        if (r.link) {
+        this->*r.label = lab;
+        if (r.linkTip) {
             lab->setCursor(linkCursor());
-            lab->setToolTip(QString::fromUtf16(r.target == &label6 ? kMailTip : kLinkTip));
-        } else {
-            connect(lab, &kv::ClickLabel::clicked, this, &frmAbout::Form_Click);
+            lab->setToolTip(QString::fromUtf16(r.linkTip));
         }
+        connect(lab, &kv::ClickLabel::clicked, this, r.onClick);
     }
-    lblProductName->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label4->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Image1->setPixmap(banner());
-    Image1->setScaledContents(true);
-    connect(Image1, &kv::ClickLabel::clicked, this, &frmAbout::Image1_Click);
-    connect(Label5[0], &kv::ClickLabel::clicked, this, [this] { Label5_Click(0); });
-    connect(Label5[1], &kv::ClickLabel::clicked, this, [this] { Label5_Click(1); });
-    connect(label6, &kv::ClickLabel::clicked, this, &frmAbout::label6_Click);
-    connect(this, &QDialog::finished, this, &frmAbout::Unload);
+    m_productName->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_description->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_picture->setPixmap(banner());
+    m_picture->setScaledContents(true);
+    connect(this, &QDialog::finished, this, &frmAbout::restorePointerOnce);
     // Every label but the description and the picture sizes itself to its text.
-    for (QLabel* label : {Label1[0], lblAuthor, Label1[1], Label1[2], Label5[0], Label5[1], Label2,
-                          Label3[0], label6})
+    for (QLabel* label : {m_authorCaption, m_author, m_translationCaption, m_translator,
+                          m_webPageLink, m_makersSiteLink, m_platforms, m_releaseDate, m_mailLink})
         kv::fitLabelToText(label);
 }
 
 frmAbout::~frmAbout() {
-    Unload();
+    restorePointerOnce();
 }
 
 QString frmAbout::versionText() {
@@ -132,45 +137,43 @@ QString frmAbout::versionText() {
         .arg(v.microVersion());
 }
 
-void frmAbout::Load(bool civilEnterprise) {
-    lblProductName->setText(civilEnterprise ? QStringLiteral("Тевиола")
-                                            : QStringLiteral("Кавелта"));
-    kv::fitLabelToText(lblProductName);
+void frmAbout::prepareFor(bool civilEnterprise) {
+    m_productName->setText(civilEnterprise ? QStringLiteral("Тевиола") : QStringLiteral("Кавелта"));
+    kv::fitLabelToText(m_productName);
     // The corner ellipse is larger than the window, so the shape is the inscribed ellipse.
     setMask(QRegion(0, 0, width(), height(), QRegion::Ellipse));
-    lblVersion->setText(versionText());
-    kv::fitLabelToText(lblVersion);
+    m_version->setText(versionText());
+    kv::fitLabelToText(m_version);
     resetScreenPointer();
 }
 
-void frmAbout::Unload() {
-    if (m_unloaded) return;
-    m_unloaded = true;
+void frmAbout::restorePointerOnce() {
+    if (m_pointerRestored) return;
+    m_pointerRestored = true;
     resetScreenPointer();
 }
 
-void frmAbout::Form_Click() {
+void frmAbout::closeOnClick() {
     hide();
     done(QDialog::Accepted);
 }
 
-void frmAbout::Image1_Click() {
+void frmAbout::openWebPage() {
     kv::Links::open(kv::kaveltaContacts().webPage);
 }
 
-void frmAbout::Label5_Click(int index) {
-    const kv::Contacts& c = kv::kaveltaContacts();
-    kv::Links::open(index == 0 ? c.webPage : c.makersSite);
+void frmAbout::openMakersSite() {
+    kv::Links::open(kv::kaveltaContacts().makersSite);
 }
 
-void frmAbout::label6_Click() {
+void frmAbout::openMailLink() {
     kv::Links::open(QUrl(QStringLiteral("mailto:") + kv::kaveltaContacts().mail));
 }
 
 void frmAbout::mousePressEvent(QMouseEvent* event) {
     // Clicks on the labels reach here too, passed on by the labels: only the window's own
     // background counts as a click of the window.
-    if (event->button() == Qt::LeftButton && !childAt(event->position().toPoint())) Form_Click();
+    if (event->button() == Qt::LeftButton && !childAt(event->position().toPoint())) closeOnClick();
 }
 
 } // namespace kavelta::help

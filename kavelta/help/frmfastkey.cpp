@@ -49,25 +49,25 @@ frmFastKey::frmFastKey(QWidget* owner) : QDialog(owner) {
     fillBackground(this, QColor(0xB1, 0xB1, 0xB1));
     placeClientArea(this, 7290, 1785, 4095, 3345);
 
-    Label1 = new QLabel(QStringLiteral("Список горячих клавиш"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(kv::classicFont(QStringLiteral("MS Sans Serif"), 8.25, true));
-    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    fillBackground(Label1, kInactiveCaptionText);
-    QPalette p = Label1->palette();
+    m_heading = new QLabel(QStringLiteral("Список горячих клавиш"), this);
+    m_heading->setObjectName(QStringLiteral("Label1"));
+    m_heading->setFont(kv::classicFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    m_heading->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    fillBackground(m_heading, kInactiveCaptionText);
+    QPalette p = m_heading->palette();
     p.setColor(QPalette::WindowText, Qt::black);
-    Label1->setPalette(p);
-    kv::placeTwips(Label1, 960, 120, 2130, 195);
-    kv::fitLabelToText(Label1);
+    m_heading->setPalette(p);
+    kv::placeTwips(m_heading, 960, 120, 2130, 195);
+    kv::fitLabelToText(m_heading);
 
-    Text1 = new kv::MultiLineBox(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setFont(kv::classicFont(QStringLiteral("MS Sans Serif"), 8.25));
-    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    kv::placeTwips(Text1, 240, 480, 3615, 2655);
-    Text1->setText(keyList());
-    Text1->moveCursor(QTextCursor::Start);
+    m_keyListBox = new kv::MultiLineBox(this);
+    m_keyListBox->setObjectName(QStringLiteral("Text1"));
+    m_keyListBox->setFont(kv::classicFont(QStringLiteral("MS Sans Serif"), 8.25));
+    m_keyListBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_keyListBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    kv::placeTwips(m_keyListBox, 240, 480, 3615, 2655);
+    m_keyListBox->setText(keyList());
+    m_keyListBox->moveCursor(QTextCursor::Start);
 }
 
 } // namespace kavelta::help

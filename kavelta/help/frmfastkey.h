@@ -15,11 +15,12 @@ class frmFastKey : public QDialog {
 public:
     explicit frmFastKey(QWidget* owner = nullptr);
 
-    QLabel* Label1 = nullptr;
-    kv::MultiLineBox* Text1 = nullptr;
-
     // The eleven lines of the list, each ended by "\r\n".
     static QString keyList();
+
+private:
+    QLabel* m_heading = nullptr;
+    kv::MultiLineBox* m_keyListBox = nullptr;
 };
 
 } // namespace kavelta::help

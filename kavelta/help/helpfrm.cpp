@@ -21,28 +21,23 @@ HelpFrm::HelpFrm(QWidget* owner) : QWidget(owner, Qt::Window) {
     fillBackground(this, QColor(0xC0, 0xC0, 0xC0));
     placeClientArea(this, 5895, 2115, 7095, 7965);
 
-    Text1 = new kv::MultiLineBox(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setReadOnly(true);
-    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Text1->setFont(kv::classicFont(QStringLiteral("MS Sans Serif"), 8.25));
-    QPalette p = Text1->palette();
+    m_helpText = new kv::MultiLineBox(this);
+    m_helpText->setObjectName(QStringLiteral("Text1"));
+    m_helpText->setReadOnly(true);
+    m_helpText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_helpText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_helpText->setFont(kv::classicFont(QStringLiteral("MS Sans Serif"), 8.25));
+    QPalette p = m_helpText->palette();
     p.setColor(QPalette::Base, QColor(0xE0, 0xE0, 0xE0));
     p.setColor(QPalette::Text, Qt::black);
-    Text1->setPalette(p);
-    kv::placeTwips(Text1, 0, 0, 7095, 7935);
-    Text1->setText(helpText());
-    Text1->moveCursor(QTextCursor::Start);
-    Text1->viewport()->installEventFilter(this);
+    m_helpText->setPalette(p);
+    kv::placeTwips(m_helpText, 0, 0, 7095, 7935);
+    m_helpText->setText(helpText());
+    m_helpText->moveCursor(QTextCursor::Start);
+    m_helpText->viewport()->installEventFilter(this);
 }
 
-void HelpFrm::Form_Click() {
-    hide();
-    close();
-}
-
-void HelpFrm::Text1_DblClick() {
+void HelpFrm::closeOnClick() {
     hide();
     close();
 }
@@ -50,12 +45,12 @@ void HelpFrm::Text1_DblClick() {
 void HelpFrm::mousePressEvent(QMouseEvent* event) {
     // Clicks on the labels reach here too, passed on by the labels: only the window's own
     // background counts as a click of the window.
-    if (event->button() == Qt::LeftButton && !childAt(event->position().toPoint())) Form_Click();
+    if (event->button() == Qt::LeftButton && !childAt(event->position().toPoint())) closeOnClick();
 }
 
 bool HelpFrm::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Text1->viewport() && event->type() == QEvent::MouseButtonDblClick) {
-        Text1_DblClick();
+    if (watched == m_helpText->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        closeOnClick();
         return true;
     }
     return QWidget::eventFilter(watched, event);

@@ -15,14 +15,14 @@ class HelpFrm : public QWidget {
 public:
     explicit HelpFrm(QWidget* owner = nullptr);
 
-    kv::MultiLineBox* Text1 = nullptr;
-
-    void Form_Click();
-    void Text1_DblClick();
-
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void closeOnClick();
+
+    kv::MultiLineBox* m_helpText = nullptr;
 };
 
 } // namespace kavelta::help

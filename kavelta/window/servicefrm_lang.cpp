@@ -124,7 +124,7 @@ void ServiceFrm::showHelpOnline() {
 
 void ServiceFrm::showAbout() {
     help::frmAbout about(this);
-    about.Load(m_calculation.enterprise() == Enterprise::Civil);
+    about.prepareFor(m_calculation.enterprise() == Enterprise::Civil);
     kv::execModal(about);
 }
 

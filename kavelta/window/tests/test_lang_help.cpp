@@ -67,8 +67,10 @@ private slots:
         QCOMPARE(visibleHelpWindows(frm), 1);
         auto* help = frm.findChild<HelpFrm*>();
         QCOMPARE(help->windowTitle(), QStringLiteral("Помощь"));
-        QCOMPARE(help->Text1->text(), kavelta::help::helpText());
-        QVERIFY(help->Text1->isReadOnly());
+        auto* text = help->findChild<kv::MultiLineBox*>(QStringLiteral("Text1"));
+        QVERIFY(text);
+        QCOMPARE(text->text(), kavelta::help::helpText());
+        QVERIFY(text->isReadOnly());
         QVERIFY(!QApplication::activeModalWidget()); // modeless: the main window stays usable
         frm.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&frm));
@@ -95,7 +97,9 @@ private slots:
         QVERIFY(help);
         QVERIFY(QTest::qWaitForWindowExposed(help));
         if (doubleClickText)
-            QTest::mouseDClick(help->Text1->viewport(), Qt::LeftButton);
+            QTest::mouseDClick(
+                help->findChild<kv::MultiLineBox*>(QStringLiteral("Text1"))->viewport(),
+                Qt::LeftButton);
         else // the strip below the text belongs to the window itself
             QTest::mouseClick(help, Qt::LeftButton, {}, QPoint(10, help->height() - 1));
         QVERIFY(!help || !help->isVisible());
@@ -125,10 +129,11 @@ private slots:
         whenModal<frmFastKey>(frm, [&](frmFastKey* d) {
             modal = d->isModal();
             title = d->windowTitle();
-            label = d->Label1->text();
-            text = d->Text1->text();
-            QTest::keyClicks(d->Text1, QStringLiteral("abc"));
-            edited = d->Text1->text();
+            label = d->findChild<QLabel*>(QStringLiteral("Label1"))->text();
+            auto* box = d->findChild<kv::MultiLineBox*>(QStringLiteral("Text1"));
+            text = box->text();
+            QTest::keyClicks(box, QStringLiteral("abc"));
+            edited = box->text();
         });
         ui(frm).mnuFastKey->trigger();
         QVERIFY(modal);
@@ -139,7 +144,9 @@ private slots:
         // Latin letters after Ctrl, Cyrillic after Alt.
         QVERIFY(text.contains(QStringLiteral("\"Ctrl\" + \"N\" \"Alt\" + \"\u041d\"")));
         QVERIFY(edited != expected); // typing changes the box ...
-        whenModal<frmFastKey>(frm, [&](frmFastKey* d) { text = d->Text1->text(); });
+        whenModal<frmFastKey>(frm, [&](frmFastKey* d) {
+            text = d->findChild<kv::MultiLineBox*>(QStringLiteral("Text1"))->text();
+        });
         ui(frm).mnuFastKey->trigger();
         QCOMPARE(text, expected); // ... and is gone at the next opening
         QVERIFY(frm.findChildren<frmFastKey*>().isEmpty());
@@ -173,8 +180,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&frm));
         QString shownProduct, version;
         whenModal<frmAbout>(frm, [&](frmAbout* d) {
-            shownProduct = d->lblProductName->text();
-            version = d->lblVersion->text();
+            shownProduct = d->findChild<QLabel*>(QStringLiteral("lblProductName"))->text();
+            version = d->findChild<QLabel*>(QStringLiteral("lblVersion"))->text();
         });
         QTest::keyClick(&frm, Qt::Key_H, Qt::ControlModifier);
         QCOMPARE(shownProduct, product);
@@ -199,7 +206,7 @@ private slots:
             mask = d->mask();
             for (auto* l : d->findChildren<kv::ClickLabel*>())
                 texts[l->objectName()] = l->text();
-            linkShape = d->Label5[0]->cursor().shape();
+            linkShape = d->findChild<QWidget*>(QStringLiteral("Label5(0)"))->cursor().shape();
         });
         ui(frm).MyAbout->trigger();
         QVERIFY(pointerReset);
