@@ -60,8 +60,7 @@ struct PlacedText {
 
 // Where every piece goes. Lines follow one another down the text area; a line that does not
 // fit starts the next page. Knowing the pages before drawing lets each footer count them.
-QList<PlacedText> placeLines(const Report& report, QPaintDevice& device, qreal bottom,
-                             int* pages) {
+QList<PlacedText> placeLines(const Report& report, QPaintDevice& device, qreal bottom, int* pages) {
     const QFont base = reportFont(device);
     QList<PlacedText> out;
     int page = 0;

@@ -1,5 +1,5 @@
-#include <QTest>
 #include "kavelta/files/copytext.h"
+#include <QTest>
 
 #include <QRegularExpression>
 

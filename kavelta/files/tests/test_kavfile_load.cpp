@@ -2,9 +2,9 @@
 // coefficients on rows without dates), read through the whole way of a load: the bytes,
 // the lines with their blanks removed, the row record and what the grid receives. Lines
 // that only look like such rows read by their positions, as they always did.
-#include <QTest>
 #include "kavelta/files/cp1251.h"
 #include "kavelta/files/kavfile.h"
+#include <QTest>
 
 using namespace kavelta::files;
 

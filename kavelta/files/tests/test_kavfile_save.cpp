@@ -1,8 +1,8 @@
 // Rows the positional reading alone did not give back (open periods, notes on rows
 // without dates, separators typed into fields), the check that names what a save cannot
 // keep, and the size a load accepts.
-#include <QTest>
 #include "kavelta/files/kavfile.h"
+#include <QTest>
 
 using namespace kavelta::files;
 using Reason = Unsavable::Reason;
