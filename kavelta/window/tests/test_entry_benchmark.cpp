@@ -1,7 +1,11 @@
-// Speed of what the clerk waits for: the full recalculation of a filled grid and the
-// slowest keystrokes, through the real window (offscreen).
+// Speed of what the clerk waits for: the full recalculation of a filled grid, the bulk
+// commands on 29 filled rows and the slowest keystrokes, through the real window
+// (offscreen). A command is timed with the event-loop turn after it, where the window
+// paints and works out the record check: that is when the clerk sees its result.
 #include "test_entry_support.h"
 
+#include <QCoreApplication>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 using kavelta::ServiceFrm;
@@ -50,6 +54,138 @@ BENCHMARK(BM_FullRecalculation)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly();
+
+void settle() {
+    QCoreApplication::processEvents();
+}
+
+// 29 filled rows and an empty last one, worked out and painted.
+void fillRows(ServiceFrm& frm) {
+    fillGrid(frm);
+    const size_t last = kavelta::kRows - 1;
+    for (kv::TextBox* b : {ui(frm).Text1[last], ui(frm).Text2[last], ui(frm).Text3[last],
+                           ui(frm).Text4[last], ui(frm).Text5[last]})
+        quietly(b, QString());
+    ui(frm).Raschet->trigger();
+    frm.calculation().markSaved();
+    settle();
+}
+
+void BM_FullRecalculationShown(benchmark::State& state) {
+    ServiceFrm& frm = *g_frm;
+    fillRows(frm);
+    for (auto _ : state) {
+        ui(frm).Raschet->trigger();
+        settle();
+    }
+}
+BENCHMARK(BM_FullRecalculationShown)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+
+// A row inserted at the top and, untimed, deleted again.
+void BM_InsertRowAtTop(benchmark::State& state) {
+    ServiceFrm& frm = *g_frm;
+    fillRows(frm);
+    frm.selectRow(0);
+    for (auto _ : state) {
+        ui(frm).AddStr->trigger();
+        settle();
+        state.PauseTiming();
+        ui(frm).DelStr->trigger();
+        settle();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_InsertRowAtTop)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
+
+void BM_DeleteTopRow(benchmark::State& state) {
+    ServiceFrm& frm = *g_frm;
+    fillRows(frm);
+    frm.selectRow(0);
+    for (auto _ : state) {
+        state.PauseTiming();
+        ui(frm).AddStr->trigger();
+        settle();
+        state.ResumeTiming();
+        ui(frm).DelStr->trigger();
+        settle();
+    }
+}
+BENCHMARK(BM_DeleteTopRow)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
+
+// The insertion taken back.
+void BM_UndoInsertRow(benchmark::State& state) {
+    ServiceFrm& frm = *g_frm;
+    fillRows(frm);
+    frm.selectRow(0);
+    QAction* undo = ui(frm).action("UndoEdit");
+    for (auto _ : state) {
+        state.PauseTiming();
+        ui(frm).AddStr->trigger();
+        settle();
+        state.ResumeTiming();
+        undo->trigger();
+        settle();
+    }
+}
+BENCHMARK(BM_UndoInsertRow)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
+
+// Russian and Ukrainian in turn.
+void BM_LanguageSwitch(benchmark::State& state) {
+    ServiceFrm& frm = *g_frm;
+    fillRows(frm);
+    bool ukrainian = false;
+    for (auto _ : state) {
+        ukrainian = !ukrainian;
+        (ukrainian ? ui(frm).Ukraine : ui(frm).Russian)->trigger();
+        settle();
+    }
+    ui(frm).Russian->trigger();
+    settle();
+}
+BENCHMARK(BM_LanguageSwitch)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
+
+// A file of the name and 30 rows (29 filled) loaded into an empty grid.
+void BM_LoadFile(benchmark::State& state) {
+    ServiceFrm& frm = *g_frm;
+    fillRows(frm);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("filled.kav"));
+    kv::FileDialog::queueAnswer(file);
+    ui(frm).SaveFile->trigger();
+    settle();
+    for (auto _ : state) {
+        state.PauseTiming();
+        ui(frm).NewSchet->trigger();
+        settle();
+        state.ResumeTiming();
+        frm.loadCalculation(file);
+        settle();
+    }
+}
+BENCHMARK(BM_LoadFile)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
+
+// A new calculation over 29 filled rows.
+void BM_NewCalculation(benchmark::State& state) {
+    ServiceFrm& frm = *g_frm;
+    fillRows(frm);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("filled.kav"));
+    kv::FileDialog::queueAnswer(file);
+    ui(frm).SaveFile->trigger();
+    settle();
+    for (auto _ : state) {
+        state.PauseTiming();
+        frm.loadCalculation(file);
+        settle();
+        state.ResumeTiming();
+        ui(frm).NewSchet->trigger();
+        settle();
+    }
+}
+BENCHMARK(BM_NewCalculation)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
 
 // "d" in an empty end date: today's date goes in, the focus moves on (evaluating the row)
 // and every row is recalculated.
