@@ -28,6 +28,9 @@ void fillGrid(ServiceFrm& frm) {
     ui(frm).Raschet->trigger();
 }
 
+// The controls are found before the timing: finding them by name costs more than most
+// commands.
+
 // Rewrites of the three total boxes per iteration: 0 when nothing changed.
 struct RewriteCounter {
     int count = 0;
@@ -46,8 +49,9 @@ void BM_FullRecalculation(benchmark::State& state) {
     ServiceFrm& frm = *g_frm;
     fillGrid(frm);
     RewriteCounter rewrites(frm);
+    QAction* recalculate = ui(frm).Raschet;
     for (auto _ : state)
-        ui(frm).Raschet->trigger();
+        recalculate->trigger();
     state.counters["total box rewrites"] = rewrites.count;
 }
 BENCHMARK(BM_FullRecalculation)
@@ -74,8 +78,9 @@ void fillRows(ServiceFrm& frm) {
 void BM_FullRecalculationShown(benchmark::State& state) {
     ServiceFrm& frm = *g_frm;
     fillRows(frm);
+    QAction* recalculate = ui(frm).Raschet;
     for (auto _ : state) {
-        ui(frm).Raschet->trigger();
+        recalculate->trigger();
         settle();
     }
 }
@@ -89,11 +94,13 @@ void BM_InsertRowAtTop(benchmark::State& state) {
     ServiceFrm& frm = *g_frm;
     fillRows(frm);
     frm.selectRow(0);
+    QAction* insert = ui(frm).AddStr;
+    QAction* remove = ui(frm).DelStr;
     for (auto _ : state) {
-        ui(frm).AddStr->trigger();
+        insert->trigger();
         settle();
         state.PauseTiming();
-        ui(frm).DelStr->trigger();
+        remove->trigger();
         settle();
         state.ResumeTiming();
     }
@@ -104,12 +111,14 @@ void BM_DeleteTopRow(benchmark::State& state) {
     ServiceFrm& frm = *g_frm;
     fillRows(frm);
     frm.selectRow(0);
+    QAction* insert = ui(frm).AddStr;
+    QAction* remove = ui(frm).DelStr;
     for (auto _ : state) {
         state.PauseTiming();
-        ui(frm).AddStr->trigger();
+        insert->trigger();
         settle();
         state.ResumeTiming();
-        ui(frm).DelStr->trigger();
+        remove->trigger();
         settle();
     }
 }
@@ -121,9 +130,10 @@ void BM_UndoInsertRow(benchmark::State& state) {
     fillRows(frm);
     frm.selectRow(0);
     QAction* undo = ui(frm).action("UndoEdit");
+    QAction* insert = ui(frm).AddStr;
     for (auto _ : state) {
         state.PauseTiming();
-        ui(frm).AddStr->trigger();
+        insert->trigger();
         settle();
         state.ResumeTiming();
         undo->trigger();
@@ -136,10 +146,12 @@ BENCHMARK(BM_UndoInsertRow)->Unit(benchmark::kMicrosecond)->Repetitions(5)->Repo
 void BM_LanguageSwitch(benchmark::State& state) {
     ServiceFrm& frm = *g_frm;
     fillRows(frm);
-    bool ukrainian = false;
+    QAction* russian = ui(frm).Russian;
+    QAction* ukrainian = ui(frm).Ukraine;
+    bool toUkrainian = false;
     for (auto _ : state) {
-        ukrainian = !ukrainian;
-        (ukrainian ? ui(frm).Ukraine : ui(frm).Russian)->trigger();
+        toUkrainian = !toUkrainian;
+        (toUkrainian ? ukrainian : russian)->trigger();
         settle();
     }
     ui(frm).Russian->trigger();
@@ -156,9 +168,10 @@ void BM_LoadFile(benchmark::State& state) {
     kv::FileDialog::queueAnswer(file);
     ui(frm).SaveFile->trigger();
     settle();
+    QAction* newCalculation = ui(frm).NewSchet;
     for (auto _ : state) {
         state.PauseTiming();
-        ui(frm).NewSchet->trigger();
+        newCalculation->trigger();
         settle();
         state.ResumeTiming();
         frm.loadCalculation(file);
@@ -176,12 +189,13 @@ void BM_NewCalculation(benchmark::State& state) {
     kv::FileDialog::queueAnswer(file);
     ui(frm).SaveFile->trigger();
     settle();
+    QAction* newCalculation = ui(frm).NewSchet;
     for (auto _ : state) {
         state.PauseTiming();
         frm.loadCalculation(file);
         settle();
         state.ResumeTiming();
-        ui(frm).NewSchet->trigger();
+        newCalculation->trigger();
         settle();
     }
 }
