@@ -25,9 +25,11 @@
 #include "kavelta/calc/undohistory.h"
 
 #include <QColor>
+#include <QHash>
 #include <QMainWindow>
 #include <array>
 #include <optional>
+#include <utility>
 
 class QAction;
 class QLabel;
@@ -206,6 +208,9 @@ private:
 
     bool m_renderPending = false;
     std::array<bool, kRows> m_workingStale{};
+    // The tooltips of a row's two lengths by what they are worked out from: inserting or
+    // deleting a row moves rows whose working is already known.
+    QHash<QString, std::pair<QString, QString>> m_workingTips;
     CheckFrm* m_checkWindow = nullptr;
 
     int m_currentRow = 0;
