@@ -51,6 +51,7 @@ class TextBox;
 namespace kavelta {
 
 class CheckFrm;
+struct CaptionTargets;
 
 class ServiceFrm : public QMainWindow {
     Q_OBJECT
@@ -185,7 +186,7 @@ private:
     void chooseRussian();
     void chooseUkrainian();
     void applyLanguage(Language language);
-    void applyCaption(const QString& element, const QString& text);
+    void applyCaption(const CaptionTargets& targets, const QString& element, const QString& text);
     void showHelp();
     void showHotKeys();
     void showHelpOnline();
