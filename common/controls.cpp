@@ -37,6 +37,8 @@ void TextBox::setText(const QString& text) {
 }
 
 void ClickLabel::setBackground(const QColor& colour) {
+    // Bulk commands colour every row's button again; a palette set costs a style pass.
+    if (autoFillBackground() && background() == colour) return;
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, colour);

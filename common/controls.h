@@ -48,16 +48,27 @@ public:
     void setText(const QString& text);
     void setLocked(bool locked) { setReadOnly(locked); }
     // True when the box shows all of text().
-    bool showsAll() const { return m_hidden.isEmpty(); }
+    bool showsAll() const;
+    // For a box the program rewrites many times in one command: setText() takes the text
+    // (text() and change() follow at once) but the box lays it out once, when the event loop
+    // next turns or the box is painted, whichever comes first.
+    void setDeferredLayout(bool on) {
+        m_deferLayout = on;
+        if (!on) layOutPendingText();
+    }
 
 signals:
     void change();
+    // The box laid out a new text.
+    void laidOut();
 
 protected:
     void insertFromMimeData(const QMimeData* source) override;
     void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void documentChanged();
@@ -65,8 +76,13 @@ private:
     QString shownLines() const;
     void fitWrapMode();
     void placeHiddenNote();
+    void layOutPendingText();
 
-    QString m_hidden; // what is not shown, in the form text() returns
+    bool m_deferLayout = false;
+    bool m_layoutPending = false;
+    bool m_layingOutPending = false;
+    QString m_pendingLines; // the text waiting to be laid out, lines ended by "\n"
+    QString m_hidden;       // what is not shown, in the form text() returns
     mutable QString m_text;
     mutable bool m_textKnown = false;
     QLabel* m_hiddenNote = nullptr; // made when first needed

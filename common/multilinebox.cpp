@@ -1,10 +1,12 @@
 #include "controls.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFocusEvent>
 #include <QLocale>
 #include <QMimeData>
 #include <QTextBlock>
+#include <utility>
 
 namespace kv {
 
@@ -38,6 +40,17 @@ qsizetype longestWord(QStringView text) {
     return longest;
 }
 
+// A text the document gives back as it was put in, so that text() stays the same once it is
+// laid out: the document turns these characters into paragraph ends of its own.
+bool comesBackUnchanged(const QString& lines) {
+    if (lines.size() > MultiLineBox::kShownChars) return false;
+    for (QChar c : lines)
+        if (c == u'\r' || c == QChar::ParagraphSeparator || c == QChar(0xFDD0) ||
+            c == QChar(0xFDD1))
+            return false;
+    return true;
+}
+
 } // namespace
 
 MultiLineBox::MultiLineBox(QWidget* parent) : QPlainTextEdit(parent) {
@@ -48,7 +61,9 @@ MultiLineBox::MultiLineBox(QWidget* parent) : QPlainTextEdit(parent) {
 void MultiLineBox::documentChanged() {
     m_textKnown = false;
     fitWrapMode();
-    emit change();
+    // A deferred text told its change when it was set.
+    if (!m_layingOutPending) emit change();
+    emit laidOut();
 }
 
 QString MultiLineBox::shownLines() const {
@@ -67,11 +82,66 @@ QString MultiLineBox::text() const {
     return m_text;
 }
 
+bool MultiLineBox::showsAll() const {
+    return m_layoutPending ? m_pendingLines.size() <= kShownChars : m_hidden.isEmpty();
+}
+
 void MultiLineBox::setText(const QString& text) {
     QString lines = toLines(text);
     // Setting the same text again changes nothing, as for a one-line box.
     if (lines == toLines(this->text())) return;
+    if (m_deferLayout && comesBackUnchanged(lines)) {
+        m_text = toCrLf(lines);
+        m_textKnown = true;
+        m_pendingLines = std::move(lines);
+        if (!m_layoutPending) {
+            m_layoutPending = true;
+            QMetaObject::invokeMethod(
+                this, [this] { layOutPendingText(); }, Qt::QueuedConnection);
+        }
+        emit change();
+        return;
+    }
+    m_layoutPending = false;
     showFrom(lines, 0);
+}
+
+void MultiLineBox::layOutPendingText() {
+    if (!m_layoutPending) return;
+    m_layoutPending = false;
+    m_layingOutPending = true;
+    showFrom(std::exchange(m_pendingLines, QString()), 0);
+    m_layingOutPending = false;
+}
+
+bool MultiLineBox::event(QEvent* event) {
+    // Whatever shows the box or lets the clerk at its text needs it laid out.
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::FocusIn:
+    case QEvent::KeyPress:
+    case QEvent::ContextMenu:
+    case QEvent::InputMethodQuery:
+        layOutPendingText();
+        break;
+    default:
+        break;
+    }
+    return QPlainTextEdit::event(event);
+}
+
+bool MultiLineBox::viewportEvent(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::Paint:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::DragEnter:
+        layOutPendingText();
+        break;
+    default:
+        break;
+    }
+    return QPlainTextEdit::viewportEvent(event);
 }
 
 void MultiLineBox::showFrom(const QString& lines, qsizetype cursor) {

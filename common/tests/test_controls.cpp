@@ -141,6 +141,40 @@ private slots:
         QVERIFY(box.text() == QStringLiteral("начало") + pasted + QStringLiteral("конец"));
         QVERIFY(!box.showsAll());
     }
+    // A box laid out lazily tells its text and its change at once, and lays a burst of texts
+    // out once; a text the document would give back otherwise is laid out at once.
+    void multiLineDefersItsLayout_data() {
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<int>("layoutsAtOnce");
+        QTest::newRow("plain lines") << QStringLiteral("3 лет  02 месяцев\r\n5 дней") << 0;
+        QTest::newRow("a lone carriage return") << QStringLiteral("a\rb") << 1;
+        QTest::newRow("longer than shown") << oneWord(kv::MultiLineBox::kShownChars + 1) << 1;
+    }
+
+    void multiLineDefersItsLayout() {
+        QFETCH(QString, last);
+        QFETCH(int, layoutsAtOnce);
+        kv::MultiLineBox box;
+        box.setDeferredLayout(true);
+        QSignalSpy changes(&box, &kv::MultiLineBox::change);
+        QSignalSpy layouts(&box, &kv::MultiLineBox::laidOut);
+        for (const QString& t : {QStringLiteral("first"), QStringLiteral("second")}) {
+            box.setText(t);
+            QCOMPARE(box.text(), t);
+        }
+        box.setText(last);
+        const QString told = box.text();
+        box.setText(told); // the same text again: no change
+        QCOMPARE(changes.count(), 3);
+        QCOMPARE(layouts.count(), layoutsAtOnce);
+        QCoreApplication::processEvents();
+        QCOMPARE(layouts.count(), 1);
+        QCOMPARE(changes.count(), 3);
+        QCOMPARE(box.text(), told);
+        QCOMPARE(box.document()->toPlainText(),
+                 told.left(kv::MultiLineBox::kShownChars).replace(QStringLiteral("\r\n"), "\n"));
+    }
+
     void focusEventsOnlyOnRealMoves() {
         QWidget w;
         auto* lay = new QVBoxLayout(&w);

@@ -4,6 +4,7 @@
 
 #include "common/controls.h"
 
+#include <QHash>
 #include <QPushButton>
 
 namespace kavelta {
@@ -71,8 +72,19 @@ QString text(const char16_t* s) {
 void applyAccessibleNames(QWidget& window, bool ukrainian) {
     const Words& w = ukrainian ? kUkrainian : kRussian;
     const QString rowWord = text(w.row);
-    auto named = [&window](const QString& name) {
-        QWidget* found = window.findChild<QWidget*>(name);
+    // One pass over the window instead of a search per control. A name several controls
+    // carry (a help window's own) is left to Qt's search, which decides which one is meant.
+    QHash<QString, QWidget*> byName;
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        const auto it = byName.find(w->objectName());
+        if (it == byName.end())
+            byName.insert(w->objectName(), w);
+        else
+            *it = nullptr;
+    }
+    auto named = [&window, &byName](const QString& name) {
+        QWidget* found = byName.value(name);
+        if (!found) found = window.findChild<QWidget*>(name);
         Q_ASSERT(found);
         return found;
     };

@@ -25,9 +25,11 @@
 #include "kavelta/calc/undohistory.h"
 
 #include <QColor>
+#include <QHash>
 #include <QMainWindow>
 #include <array>
 #include <optional>
+#include <utility>
 
 class QAction;
 class QLabel;
@@ -49,6 +51,7 @@ class TextBox;
 namespace kavelta {
 
 class CheckFrm;
+struct CaptionTargets;
 
 class ServiceFrm : public QMainWindow {
     Q_OBJECT
@@ -183,7 +186,7 @@ private:
     void chooseRussian();
     void chooseUkrainian();
     void applyLanguage(Language language);
-    void applyCaption(const QString& element, const QString& text);
+    void applyCaption(const CaptionTargets& targets, const QString& element, const QString& text);
     void showHelp();
     void showHotKeys();
     void showHelpOnline();
@@ -206,6 +209,9 @@ private:
 
     bool m_renderPending = false;
     std::array<bool, kRows> m_workingStale{};
+    // The tooltips of a row's two lengths by what they are worked out from: inserting or
+    // deleting a row moves rows whose working is already known.
+    QHash<QString, std::pair<QString, QString>> m_workingTips;
     CheckFrm* m_checkWindow = nullptr;
 
     int m_currentRow = 0;

@@ -41,24 +41,37 @@ void ServiceFrm::renderPending() {
 void ServiceFrm::showWorking(int row) {
     m_workingStale[size_t(row)] = false;
     const Language language = m_calculation.language();
+    const bool periods = m_calculation.mode() == EntryMode::Periods;
+    const RowOptions options{m_calculation.dismissalDayCounts(), m_calculation.studyCapOn(),
+                             m_calculation.enterprise() == Enterprise::Power};
+    const QChar sep(0x1F);
+    QString key = QString::number(int(language)) + sep + QString::number(int(periods)) + sep +
+                  QString::number(int(options.dismissalDayCounts)) +
+                  QString::number(int(options.studyCapOn)) +
+                  QString::number(int(options.powerStructures));
+    for (Field f : kFields)
+        key += sep + m_calculation.text(row, f);
+    auto known = m_workingTips.constFind(key);
+    if (known == m_workingTips.constEnd()) {
+        QString calendarTip = lengthWord(Field::Calendar, language);
+        QString preferentialTip = lengthWord(Field::Preferential, language);
+        if (periods) {
+            const RowWorking w =
+                workRow(m_calculation.text(row, Field::Start), m_calculation.text(row, Field::End),
+                        m_calculation.text(row, Field::Coefficient), options);
+            // Only a length the evaluation wrote is explained: it is the one shown.
+            if (w.evaluated && w.calendarText == m_calculation.text(row, Field::Calendar))
+                calendarTip += u'\n' + workingLines(w.calendarLog, language).join(u'\n');
+            if (w.evaluated && w.preferentialText == m_calculation.text(row, Field::Preferential))
+                preferentialTip += u'\n' + workingLines(w.preferentialLog, language).join(u'\n');
+        }
+        if (m_workingTips.size() > 4 * kRows) m_workingTips.clear();
+        known = m_workingTips.insert(key, {calendarTip, preferentialTip});
+    }
     kv::TextBox* calendar = box(row, Field::Calendar);
     kv::TextBox* preferential = box(row, Field::Preferential);
-    QString calendarTip = lengthWord(Field::Calendar, language);
-    QString preferentialTip = lengthWord(Field::Preferential, language);
-    if (m_calculation.mode() == EntryMode::Periods) {
-        const RowOptions options{m_calculation.dismissalDayCounts(), m_calculation.studyCapOn(),
-                                 m_calculation.enterprise() == Enterprise::Power};
-        const RowWorking w =
-            workRow(m_calculation.text(row, Field::Start), m_calculation.text(row, Field::End),
-                    m_calculation.text(row, Field::Coefficient), options);
-        // Only a length the evaluation wrote is explained: it is the one shown.
-        if (w.evaluated && w.calendarText == m_calculation.text(row, Field::Calendar))
-            calendarTip += u'\n' + workingLines(w.calendarLog, language).join(u'\n');
-        if (w.evaluated && w.preferentialText == m_calculation.text(row, Field::Preferential))
-            preferentialTip += u'\n' + workingLines(w.preferentialLog, language).join(u'\n');
-    }
-    calendar->setToolTip(calendarTip);
-    preferential->setToolTip(preferentialTip);
+    if (calendar->toolTip() != known->first) calendar->setToolTip(known->first);
+    if (preferential->toolTip() != known->second) preferential->setToolTip(known->second);
 }
 
 void ServiceFrm::showFindings() {

@@ -94,10 +94,12 @@ void ServiceFrm::connectModel() {
         b->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         b->setProperty("designWidth", b->width());
         b->setProperty("fittedWidth", b->width());
-        connect(b, &kv::MultiLineBox::change, this, [this, b, which] {
-            fitTotalLines(b);
-            m_calculation.setTotalText(which, b->text());
-        });
+        // A bulk command (loading, inserting a row, the full recalculation) sets the totals
+        // once per row it touches; Qt's text layout and the fitting run once, when shown.
+        b->setDeferredLayout(true);
+        connect(b, &kv::MultiLineBox::laidOut, this, [b] { fitTotalLines(b); });
+        connect(b, &kv::MultiLineBox::change, this,
+                [this, b, which] { m_calculation.setTotalText(which, b->text()); });
         m_calculation.setTotalText(which, b->text());
     }
     connect(&m_calculation, &Calculation::totalChanged, this, [this](Total which) {

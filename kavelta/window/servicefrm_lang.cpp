@@ -11,6 +11,7 @@
 #include "kavelta/lang/captions.h"
 
 #include <QAction>
+#include <QHash>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -20,30 +21,69 @@ namespace kavelta {
 
 // Interface language, help and About.
 
+namespace {
+
+// Objects by name, found in one pass: searching the whole window for each of the ~200
+// captions of a switch cost more than the rest of the switch. A name several objects carry
+// is left to Qt's own search, which decides which of them is meant.
+template <typename T> class NameIndex {
+public:
+    explicit NameIndex(QObject* root) : m_root(root) {
+        const QList<T*> all = root->findChildren<T*>();
+        m_byName.reserve(all.size());
+        for (T* o : all) {
+            const QString name = o->objectName();
+            if (name.isEmpty()) continue;
+            auto it = m_byName.find(name);
+            if (it == m_byName.end())
+                m_byName.insert(name, o);
+            else
+                *it = nullptr;
+        }
+    }
+    template <typename U = T> U* find(const QString& name) const {
+        const auto it = m_byName.constFind(name);
+        if (it == m_byName.constEnd()) return nullptr;
+        if (*it == nullptr) return m_root->findChild<U*>(name);
+        return qobject_cast<U*>(*it);
+    }
+
+private:
+    QObject* m_root;
+    QHash<QString, T*> m_byName;
+};
+
+} // namespace
+
+// Controls are looked up in the client area and items in the menu bar only, so that a help
+// window's controls of the same name are never taken for the main window's.
+struct CaptionTargets {
+    NameIndex<QWidget> controls;
+    NameIndex<QAction> items;
+};
+
 // Sets one element's caption, named as in the caption table: "ServiceFrm" is the window
 // title, a ".ToolTip" suffix the tooltip; menu items, labels, buttons and text boxes are
 // found by their object names.
-void ServiceFrm::applyCaption(const QString& element, const QString& text) {
+void ServiceFrm::applyCaption(const CaptionTargets& targets, const QString& element,
+                              const QString& text) {
     if (element == u"ServiceFrm") {
         setWindowTitle(text);
         return;
     }
     const qsizetype dot = element.indexOf(u'.');
     const QString name = dot < 0 ? element : element.left(dot);
-    // Controls are looked up in the client area and items in the menu bar only, so that a
-    // help window's controls of the same name are never taken for the main window's.
-    QWidget* area = centralWidget();
     if (dot >= 0) {
-        if (auto* w = area->findChild<QWidget*>(name)) w->setToolTip(text);
+        if (auto* w = targets.controls.find(name)) w->setToolTip(text);
         return;
     }
-    if (auto* action = menuBar()->findChild<QAction*>(name))
+    if (auto* action = targets.items.find(name))
         action->setText(text);
-    else if (auto* label = area->findChild<QLabel*>(name))
+    else if (auto* label = targets.controls.find<QLabel>(name))
         setLabelText(label, text);
-    else if (auto* button = area->findChild<QPushButton*>(name))
+    else if (auto* button = targets.controls.find<QPushButton>(name))
         button->setText(text);
-    else if (auto* box = area->findChild<kv::MultiLineBox*>(name))
+    else if (auto* box = targets.controls.find<kv::MultiLineBox>(name))
         box->setText(text);
 }
 
@@ -54,7 +94,9 @@ void ServiceFrm::applyCaption(const QString& element, const QString& text) {
 // enterprise type puts its own back when it is chosen again.
 void ServiceFrm::applyLanguage(Language language) {
     const auto captions = lang::captions();
-    applyCaption(QStringLiteral("ServiceFrm"), captions.front().text(language));
+    const CaptionTargets targets{NameIndex<QWidget>(centralWidget()),
+                                 NameIndex<QAction>(menuBar())};
+    applyCaption(targets, QStringLiteral("ServiceFrm"), captions.front().text(language));
     m_calculation.setLanguage(language);
     m_menu.russian->setChecked(language == Language::Russian);
     m_menu.ukrainian->setChecked(language == Language::Ukrainian);
@@ -72,14 +114,15 @@ void ServiceFrm::applyLanguage(Language language) {
         if (element.contains(QStringLiteral("(i)"))) {
             for (int i = 0; i < kRows; ++i)
                 applyCaption(
+                    targets,
                     QString(element).replace(QStringLiteral("(i)"), QStringLiteral("(%1)").arg(i)),
                     text);
         } else {
-            applyCaption(element, text);
+            applyCaption(targets, element, text);
         }
     }
     for (const auto& c : lang::addedCaptions())
-        applyCaption(QString::fromLatin1(c.element), c.text(language));
+        applyCaption(targets, QString::fromLatin1(c.element), c.text(language));
     // The totals stand as they were counted, now in the words of the new language.
     m_calculation.showTotalsInLanguage();
     refreshUndoItems();

@@ -1,7 +1,11 @@
-// Speed of what the clerk waits for: the full recalculation of a filled grid and the
-// slowest keystrokes, through the real window (offscreen).
+// Speed of what the clerk waits for: the full recalculation of a filled grid, the bulk
+// commands on 29 filled rows and the slowest keystrokes, through the real window
+// (offscreen). A command is timed with the event-loop turn after it, where the window
+// paints and works out the record check: that is when the clerk sees its result.
 #include "test_entry_support.h"
 
+#include <QCoreApplication>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 using kavelta::ServiceFrm;
@@ -24,6 +28,9 @@ void fillGrid(ServiceFrm& frm) {
     ui(frm).Raschet->trigger();
 }
 
+// The controls are found before the timing: finding them by name costs more than most
+// commands.
+
 // Rewrites of the three total boxes per iteration: 0 when nothing changed.
 struct RewriteCounter {
     int count = 0;
@@ -42,14 +49,157 @@ void BM_FullRecalculation(benchmark::State& state) {
     ServiceFrm& frm = *g_frm;
     fillGrid(frm);
     RewriteCounter rewrites(frm);
+    QAction* recalculate = ui(frm).Raschet;
     for (auto _ : state)
-        ui(frm).Raschet->trigger();
+        recalculate->trigger();
     state.counters["total box rewrites"] = rewrites.count;
 }
 BENCHMARK(BM_FullRecalculation)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly();
+
+void settle() {
+    QCoreApplication::processEvents();
+}
+
+// 29 filled rows and an empty last one, worked out and painted.
+void fillRows(ServiceFrm& frm) {
+    fillGrid(frm);
+    const size_t last = kavelta::kRows - 1;
+    for (kv::TextBox* b : {ui(frm).Text1[last], ui(frm).Text2[last], ui(frm).Text3[last],
+                           ui(frm).Text4[last], ui(frm).Text5[last]})
+        quietly(b, QString());
+    ui(frm).Raschet->trigger();
+    frm.calculation().markSaved();
+    settle();
+}
+
+void BM_FullRecalculationShown(benchmark::State& state) {
+    ServiceFrm& frm = *g_frm;
+    fillRows(frm);
+    QAction* recalculate = ui(frm).Raschet;
+    for (auto _ : state) {
+        recalculate->trigger();
+        settle();
+    }
+}
+BENCHMARK(BM_FullRecalculationShown)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+
+// A row inserted at the top and, untimed, deleted again.
+void BM_InsertRowAtTop(benchmark::State& state) {
+    ServiceFrm& frm = *g_frm;
+    fillRows(frm);
+    frm.selectRow(0);
+    QAction* insert = ui(frm).AddStr;
+    QAction* remove = ui(frm).DelStr;
+    for (auto _ : state) {
+        insert->trigger();
+        settle();
+        state.PauseTiming();
+        remove->trigger();
+        settle();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_InsertRowAtTop)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
+
+void BM_DeleteTopRow(benchmark::State& state) {
+    ServiceFrm& frm = *g_frm;
+    fillRows(frm);
+    frm.selectRow(0);
+    QAction* insert = ui(frm).AddStr;
+    QAction* remove = ui(frm).DelStr;
+    for (auto _ : state) {
+        state.PauseTiming();
+        insert->trigger();
+        settle();
+        state.ResumeTiming();
+        remove->trigger();
+        settle();
+    }
+}
+BENCHMARK(BM_DeleteTopRow)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
+
+// The insertion taken back.
+void BM_UndoInsertRow(benchmark::State& state) {
+    ServiceFrm& frm = *g_frm;
+    fillRows(frm);
+    frm.selectRow(0);
+    QAction* undo = ui(frm).action("UndoEdit");
+    QAction* insert = ui(frm).AddStr;
+    for (auto _ : state) {
+        state.PauseTiming();
+        insert->trigger();
+        settle();
+        state.ResumeTiming();
+        undo->trigger();
+        settle();
+    }
+}
+BENCHMARK(BM_UndoInsertRow)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
+
+// Russian and Ukrainian in turn.
+void BM_LanguageSwitch(benchmark::State& state) {
+    ServiceFrm& frm = *g_frm;
+    fillRows(frm);
+    QAction* russian = ui(frm).Russian;
+    QAction* ukrainian = ui(frm).Ukraine;
+    bool toUkrainian = false;
+    for (auto _ : state) {
+        toUkrainian = !toUkrainian;
+        (toUkrainian ? ukrainian : russian)->trigger();
+        settle();
+    }
+    ui(frm).Russian->trigger();
+    settle();
+}
+BENCHMARK(BM_LanguageSwitch)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
+
+// A file of the name and 30 rows (29 filled) loaded into an empty grid.
+void BM_LoadFile(benchmark::State& state) {
+    ServiceFrm& frm = *g_frm;
+    fillRows(frm);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("filled.kav"));
+    kv::FileDialog::queueAnswer(file);
+    ui(frm).SaveFile->trigger();
+    settle();
+    QAction* newCalculation = ui(frm).NewSchet;
+    for (auto _ : state) {
+        state.PauseTiming();
+        newCalculation->trigger();
+        settle();
+        state.ResumeTiming();
+        frm.loadCalculation(file);
+        settle();
+    }
+}
+BENCHMARK(BM_LoadFile)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
+
+// A new calculation over 29 filled rows.
+void BM_NewCalculation(benchmark::State& state) {
+    ServiceFrm& frm = *g_frm;
+    fillRows(frm);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("filled.kav"));
+    kv::FileDialog::queueAnswer(file);
+    ui(frm).SaveFile->trigger();
+    settle();
+    QAction* newCalculation = ui(frm).NewSchet;
+    for (auto _ : state) {
+        state.PauseTiming();
+        frm.loadCalculation(file);
+        settle();
+        state.ResumeTiming();
+        newCalculation->trigger();
+        settle();
+    }
+}
+BENCHMARK(BM_NewCalculation)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
 
 // "d" in an empty end date: today's date goes in, the focus moves on (evaluating the row)
 // and every row is recalculated.

@@ -342,6 +342,8 @@ private slots:
         }
         fillQuietly(frm, 0, QStringLiteral("01.01.2000"), end, coefficient);
         frm.calculation().evaluateRow(0);
+        // The totals are laid out and fitted once the event loop turns.
+        QCoreApplication::processEvents();
         for (kv::MultiLineBox* box : {ui(frm).Text7, ui(frm).Text8, ui(frm).Text9}) {
             QVERIFY(box->isVisible());
             const QTextBlock block = box->document()->firstBlock();
