@@ -6,6 +6,7 @@
 #include "servicefrm.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -78,6 +79,13 @@ void ServiceFrm::saveReportAsPdf(const files::Report& report, const QString& tit
         m_lastReportName = path;
         if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
             path += QStringLiteral(".pdf");
+        if (QFileInfo(path).isDir()) {
+            kv::MessageBox::tell(this,
+                                 QStringLiteral("%1 - это папка, а не файл. Выберите другое имя.")
+                                     .arg(QDir::toNativeSeparators(path)),
+                                 title, kv::Icon::Warning);
+            continue;
+        }
         const kv::Button answer = askOverwrite(this, path, title);
         if (answer == kv::Button::No) continue;
         if (answer != kv::Button::Yes) return;

@@ -4,6 +4,7 @@
 #include "test_entry_support.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QMimeData>
 #include <QProcess>
 #include <QStandardPaths>
@@ -108,6 +109,23 @@ private slots:
                      qPrintable(text.right(400)));
         QVERIFY(text.contains(kToday));
         QVERIFY(text.contains(QStringLiteral("Иванов Иван")));
+    }
+
+    // A folder is no file to write the report into: said before any replace question, and
+    // the dialog comes again.
+    void pdfRefusesAFolder() {
+        ServiceFrm frm;
+        QVERIFY(open(frm));
+        fillTwoRows(frm);
+        const QString folder = m_dir.filePath(QStringLiteral("x.pdf"));
+        QVERIFY(QDir().mkpath(folder));
+        kv::FileDialog::queueAnswer(folder);
+        kv::FileDialog::queueAnswer(QString());
+        frm.findChild<QAction*>(QStringLiteral("ExportPdf"))->trigger();
+        QCOMPARE(kv::FileDialog::shownCount(), 2);
+        QCOMPARE(kv::MessageBox::shown().size(), 1);
+        QVERIFY(kv::MessageBox::shown().first().prompt.contains(QStringLiteral("это папка")));
+        QVERIFY(QFileInfo(folder).isDir());
     }
 };
 
