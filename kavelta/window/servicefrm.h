@@ -59,8 +59,8 @@ public:
     explicit ServiceFrm(QWidget* parent = nullptr);
     ~ServiceFrm() override;
 
-    // The menu items, named as their objectNames say; the settings store and the caption
-    // table know them by those names.
+    // The menu items that act; each carries its designed name as its objectName ("NewSchet",
+    // "UndoEdit"), by which the caption tables and the tests know it.
     struct Menu {
         QAction *newCalculation = nullptr, *save = nullptr, *open = nullptr, *recalculate = nullptr,
                 *civil = nullptr, *power = nullptr, *studyCap = nullptr, *dismissalDay = nullptr,
@@ -89,8 +89,8 @@ public:
     int currentDateField() const { return m_currentDateField; }
 
     // Loads a saved calculation as the load command does once its dialog returned `path`
-    // (".kav" is appended when the file's name has no "."). Returns false when the file
-    // cannot be loaded: a message was shown and nothing changed.
+    // (the file as named when it exists, otherwise with ".kav" added). Returns false when
+    // the file cannot be loaded: a message was shown and nothing changed.
     bool loadCalculation(const QString& path);
 
     // The background of a note button whose row has a note.
