@@ -15,58 +15,11 @@
 using dorvikatest::pressUndo;
 using dorvikatest::totalCaption;
 
-class TestFrmMain : public QObject {
+class TestFrmMain : public dorvikatest::CounterTest {
     Q_OBJECT
 
-    std::unique_ptr<dorvika::frmMain> w;
-    kv::TextBox* txt1 = nullptr;
-    kv::TextBox* txt2 = nullptr;
-    QPushButton* cmdScore = nullptr;
-    QPushButton* cmdClear = nullptr;
-    QPushButton* cmdNew = nullptr;
-    QLabel* lbl = nullptr;
-    QListWidget* spanList = nullptr;
-
-    template <typename T> T* control(const char* name) {
-        T* c = w->findChild<T*>(QString::fromLatin1(name));
-        if (!c) qFatal("no control %s", name);
-        return c;
-    }
-
-    // Types both dates into freshly emptied boxes, as the clerk does.
-    void typeDates(const QString& hire, const QString& dismiss) {
-        txt1->clear();
-        txt2->clear();
-        QTest::keyClicks(txt1, hire);
-        QTest::keyClicks(txt2, dismiss);
-    }
-
-    void click(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
-
-    QStringList listedSpans() const { return dorvikatest::listedSpans(spanList); }
-
-    bool scoreUsable() const {
-        // Enabled and default go together; a test that sees them apart has found a fault.
-        if (cmdScore->isEnabled() != cmdScore->isDefault())
-            qWarning("cmdScore enabled %d, default %d", cmdScore->isEnabled(),
-                     cmdScore->isDefault());
-        return cmdScore->isEnabled() && cmdScore->isDefault();
-    }
-
 private slots:
-    void init() {
-        kv::MessageBox::clear();
-        w = std::make_unique<dorvika::frmMain>();
-        w->show();
-        QVERIFY(QTest::qWaitForWindowActive(w.get()));
-        txt1 = control<kv::TextBox>("txt1");
-        txt2 = control<kv::TextBox>("txt2");
-        cmdScore = control<QPushButton>("cmdScore");
-        cmdClear = control<QPushButton>("cmdClear");
-        cmdNew = control<QPushButton>("cmdNew");
-        lbl = control<QLabel>("lbl");
-        spanList = control<QListWidget>("SpanList");
-    }
+    void init() { openWindow(); }
     void cleanup() { w.reset(); }
 
     void opensReady() {

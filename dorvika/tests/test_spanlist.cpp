@@ -11,51 +11,14 @@
 #include <QPushButton>
 #include <memory>
 
-using dorvikatest::listedSpans;
 using dorvikatest::pressUndo;
 using dorvikatest::totalCaption;
 
-class TestSpanList : public QObject {
+class TestSpanList : public dorvikatest::CounterTest {
     Q_OBJECT
 
-    std::unique_ptr<dorvika::frmMain> w;
-    kv::TextBox* txt1 = nullptr;
-    kv::TextBox* txt2 = nullptr;
-    QPushButton* cmdScore = nullptr;
-    QPushButton* cmdClear = nullptr;
-    QLabel* lbl = nullptr;
-    QListWidget* spanList = nullptr;
-
-    template <typename T> T* control(const char* name) {
-        T* c = w->findChild<T*>(QString::fromLatin1(name));
-        if (!c) qFatal("no control %s", name);
-        return c;
-    }
-
-    void typeDates(const QString& hire, const QString& dismiss) {
-        txt1->clear();
-        txt2->clear();
-        QTest::keyClicks(txt1, hire);
-        QTest::keyClicks(txt2, dismiss);
-    }
-
-    void click(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
-
-    bool scoreUsable() const { return cmdScore->isEnabled() && cmdScore->isDefault(); }
-
 private slots:
-    void init() {
-        kv::MessageBox::clear();
-        w = std::make_unique<dorvika::frmMain>();
-        w->show();
-        QVERIFY(QTest::qWaitForWindowActive(w.get()));
-        txt1 = control<kv::TextBox>("txt1");
-        txt2 = control<kv::TextBox>("txt2");
-        cmdScore = control<QPushButton>("cmdScore");
-        cmdClear = control<QPushButton>("cmdClear");
-        lbl = control<QLabel>("lbl");
-        spanList = control<QListWidget>("SpanList");
-    }
+    void init() { openWindow(); }
     void cleanup() { w.reset(); }
 
     // Three spans are listed as they are counted; Ctrl+Z then takes them back one by one,
@@ -106,21 +69,21 @@ private slots:
             QTest::keyClicks(txt2, dates[1]);
             QTest::keyClick(txt2, Qt::Key_Return);
             QCOMPARE(lbl->text(), totalCaption(totals[i]));
-            QCOMPARE(listedSpans(spanList), lines.mid(0, i + 1));
+            QCOMPARE(listedSpans(), lines.mid(0, i + 1));
         }
         // The focus is still in the dismissal box, as after counting by Enter.
         QCOMPARE(QApplication::focusWidget(), txt2);
         for (int i = spans.size() - 1; i >= 0; --i) {
             pressUndo();
             QCOMPARE(lbl->text(), i > 0 ? totalCaption(totals[i - 1]) : totalCaption(0, 0, 0));
-            QCOMPARE(listedSpans(spanList), lines.mid(0, i));
+            QCOMPARE(listedSpans(), lines.mid(0, i));
             QCOMPARE(txt2->text(), spans.last().split(u' ')[1]); // the box keeps its text
         }
         QCOMPARE(cmdScore->text(), QStringLiteral("Считать"));
         // Nothing left to take back: nothing happens.
         pressUndo();
         QCOMPARE(lbl->text(), totalCaption(0, 0, 0));
-        QCOMPARE(listedSpans(spanList), QStringList());
+        QCOMPARE(listedSpans(), QStringList());
         QVERIFY(kv::MessageBox::shown().isEmpty());
     }
 
@@ -133,14 +96,14 @@ private slots:
         QTRY_VERIFY(cmdClear->hasFocus());
         pressUndo();
         QCOMPARE(lbl->text(), totalCaption(0, 0, 0));
-        QCOMPARE(listedSpans(spanList), QStringList());
+        QCOMPARE(listedSpans(), QStringList());
         // The dates may be counted again at once: the button follows the boxes again.
         QVERIFY(scoreUsable());
         txt2->setSelection(3, 2);
         QTest::keyClicks(txt2, "02"); // 20.02.2000
         click(cmdScore);
         QCOMPARE(lbl->text(), totalCaption(20, 1, 0));
-        QCOMPARE(listedSpans(spanList),
+        QCOMPARE(listedSpans(),
                  QStringList({"01.01.2000 – 20.02.2000 = 20 дней, 1 месяцев, 0 лет"}));
         QCOMPARE(cmdScore->text(), QStringLiteral("Плюсануть"));
     }

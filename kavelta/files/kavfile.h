@@ -28,6 +28,8 @@
 //
 // What no record can hold (a date not ten characters long, "~~" in a note, a line break in
 // a date) is named by findUnsavable() before saving instead of changing on the way.
+#include "kavelta/calc/rowtexts.h"
+
 #include <QByteArray>
 #include <QString>
 #include <array>
@@ -40,14 +42,8 @@ inline constexpr int kFileRows = 30;
 // Anything larger cannot be a calculation; it is refused before it is read.
 inline constexpr qint64 kMaxFileBytes = 16 * 1024 * 1024;
 
-struct RowRecord {
-    QString start;
-    QString end;
-    QString coefficient;
-    QString preferential;
-    QString calendar;
-    QString note;
-};
+// A row as the grid and the calculation hold it.
+using RowRecord = kavelta::RowTexts;
 
 // Every line break (CR LF, a lone CR, a lone LF) as "~~".
 QString breaksAsTildes(const QString& text);

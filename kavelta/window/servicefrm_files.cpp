@@ -64,14 +64,6 @@ void ServiceFrm::showFile(const QByteArray& bytes, const QString& path, QList<in
     m_loading = false;
 }
 
-kv::Button askOverwrite(QWidget* parent, const QString& path, const QString& title) {
-    if (!QFileInfo::exists(path)) return kv::Button::Yes;
-    return kv::MessageBox::ask(parent,
-                               QStringLiteral("Файл ") + path +
-                                   QStringLiteral(" существует. Заменить новым файлом?"),
-                               title, kv::Icon::Warning, kv::Buttons::YesNoCancel);
-}
-
 bool ServiceFrm::settleUnsavedWork() {
     // Intervals are never saved: there is nothing to offer.
     if (m_calculation.mode() == EntryMode::Intervals || !m_calculation.isModified()) return true;

@@ -22,15 +22,6 @@ const QString kCannotSave = QStringLiteral("Сохранение не возмо
 // A message lists this many unsavable fields at most; the clerk mends them and tries again.
 constexpr int kListedProblems = 5;
 
-std::array<files::RowRecord, kRows> rowRecords(const Calculation& calculation) {
-    std::array<files::RowRecord, kRows> records;
-    const auto rows = calculation.rows();
-    for (size_t i = 0; i < size_t(kRows); ++i)
-        records[i] = {rows[i].start,        rows[i].end,      rows[i].coefficient,
-                      rows[i].preferential, rows[i].calendar, rows[i].note};
-    return records;
-}
-
 QString characterName(char32_t ch) {
     return QStringLiteral("«%1» (U+%2)")
         .arg(QString::fromUcs4(&ch, 1),
@@ -90,7 +81,7 @@ QString writeWhole(const QString& path, const QByteArray& bytes) {
 } // namespace
 
 bool ServiceFrm::saveCalculation() {
-    const std::array<files::RowRecord, kRows> rows = rowRecords(m_calculation);
+    const std::array<RowTexts, kRows> rows = m_calculation.rows();
     const QString name = m_calculation.name();
     // Characters the file's code page has no byte for would be lost: refuse before asking
     // for a name, and write nothing.

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <functional>
 
 using kavelta::ServiceFrm;
 
@@ -89,21 +90,34 @@ BENCHMARK(BM_FullRecalculationShown)
     ->Repetitions(5)
     ->ReportAggregatesOnly();
 
-// A row inserted at the top and, untimed, deleted again.
+// Times `command` with the event-loop turn that shows it; `before` and `after` run untimed
+// around it, to put the grid where the next round starts.
+void timeCommand(benchmark::State& state, const std::function<void()>& before,
+                 const std::function<void()>& command, const std::function<void()>& after) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        before();
+        settle();
+        state.ResumeTiming();
+        command();
+        settle();
+        state.PauseTiming();
+        after();
+        settle();
+        state.ResumeTiming();
+    }
+}
+
+void nothing() {}
+
 void BM_InsertRowAtTop(benchmark::State& state) {
     ServiceFrm& frm = *g_frm;
     fillRows(frm);
     frm.selectRow(0);
     QAction* insert = ui(frm).AddStr;
     QAction* remove = ui(frm).DelStr;
-    for (auto _ : state) {
-        insert->trigger();
-        settle();
-        state.PauseTiming();
-        remove->trigger();
-        settle();
-        state.ResumeTiming();
-    }
+    timeCommand(
+        state, nothing, [insert] { insert->trigger(); }, [remove] { remove->trigger(); });
 }
 BENCHMARK(BM_InsertRowAtTop)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
 
@@ -113,14 +127,8 @@ void BM_DeleteTopRow(benchmark::State& state) {
     frm.selectRow(0);
     QAction* insert = ui(frm).AddStr;
     QAction* remove = ui(frm).DelStr;
-    for (auto _ : state) {
-        state.PauseTiming();
-        insert->trigger();
-        settle();
-        state.ResumeTiming();
-        remove->trigger();
-        settle();
-    }
+    timeCommand(
+        state, [insert] { insert->trigger(); }, [remove] { remove->trigger(); }, nothing);
 }
 BENCHMARK(BM_DeleteTopRow)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
 
@@ -131,14 +139,8 @@ void BM_UndoInsertRow(benchmark::State& state) {
     frm.selectRow(0);
     QAction* undo = ui(frm).action("UndoEdit");
     QAction* insert = ui(frm).AddStr;
-    for (auto _ : state) {
-        state.PauseTiming();
-        insert->trigger();
-        settle();
-        state.ResumeTiming();
-        undo->trigger();
-        settle();
-    }
+    timeCommand(
+        state, [insert] { insert->trigger(); }, [undo] { undo->trigger(); }, nothing);
 }
 BENCHMARK(BM_UndoInsertRow)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
 
@@ -159,45 +161,37 @@ void BM_LanguageSwitch(benchmark::State& state) {
 }
 BENCHMARK(BM_LanguageSwitch)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
 
-// A file of the name and 30 rows (29 filled) loaded into an empty grid.
-void BM_LoadFile(benchmark::State& state) {
-    ServiceFrm& frm = *g_frm;
+// 29 filled rows saved, so that loading them and a new calculation can follow in turn.
+QString savedRows(ServiceFrm& frm, const QTemporaryDir& dir) {
     fillRows(frm);
-    QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("filled.kav"));
     kv::FileDialog::queueAnswer(file);
     ui(frm).SaveFile->trigger();
     settle();
+    return file;
+}
+
+// A file of the name and 30 rows (29 filled) loaded into an empty grid.
+void BM_LoadFile(benchmark::State& state) {
+    ServiceFrm& frm = *g_frm;
+    const QTemporaryDir dir;
+    const QString file = savedRows(frm, dir);
     QAction* newCalculation = ui(frm).NewSchet;
-    for (auto _ : state) {
-        state.PauseTiming();
-        newCalculation->trigger();
-        settle();
-        state.ResumeTiming();
-        frm.loadCalculation(file);
-        settle();
-    }
+    timeCommand(
+        state, [newCalculation] { newCalculation->trigger(); },
+        [&frm, &file] { frm.loadCalculation(file); }, nothing);
 }
 BENCHMARK(BM_LoadFile)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
 
 // A new calculation over 29 filled rows.
 void BM_NewCalculation(benchmark::State& state) {
     ServiceFrm& frm = *g_frm;
-    fillRows(frm);
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("filled.kav"));
-    kv::FileDialog::queueAnswer(file);
-    ui(frm).SaveFile->trigger();
-    settle();
+    const QTemporaryDir dir;
+    const QString file = savedRows(frm, dir);
     QAction* newCalculation = ui(frm).NewSchet;
-    for (auto _ : state) {
-        state.PauseTiming();
-        frm.loadCalculation(file);
-        settle();
-        state.ResumeTiming();
-        newCalculation->trigger();
-        settle();
-    }
+    timeCommand(
+        state, [&frm, &file] { frm.loadCalculation(file); },
+        [newCalculation] { newCalculation->trigger(); }, nothing);
 }
 BENCHMARK(BM_NewCalculation)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
 
