@@ -65,18 +65,22 @@ void ServiceFrm::showRestored() {
             showField(i, f);
     if (m_nameBox->text() != m_calculation.name()) m_nameBox->setText(m_calculation.name());
     colourNoteButtons();
-    // The options come back with the lengths they were counted with, and are stored again.
-    showEnterprise();
-    m_menu.studyCap->setChecked(m_calculation.studyCapOn());
-    m_menu.dismissalDay->setChecked(m_calculation.dismissalDayCounts());
-    m_settings.WriteSetting(QStringLiteral("TipPredpr"),
-                            m_calculation.enterprise() == Enterprise::Civil ? QStringLiteral("1")
-                                                                            : QStringLiteral("0"));
-    m_settings.WriteSetting(QStringLiteral("kof05"),
-                            m_calculation.studyCapOn() ? QStringLiteral("1") : QStringLiteral("0"));
-    m_settings.WriteSetting(QStringLiteral("dayout"), m_calculation.dismissalDayCounts()
-                                                          ? QStringLiteral("1")
-                                                          : QStringLiteral("0"));
+    // The options come back with the lengths they were counted with; those that changed are
+    // stored again.
+    const auto flag = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
+    const bool civil = m_calculation.enterprise() == Enterprise::Civil;
+    if (m_menu.civil->isChecked() != civil) {
+        showEnterprise();
+        m_settings.WriteSetting(QStringLiteral("TipPredpr"), flag(civil));
+    }
+    if (m_menu.studyCap->isChecked() != m_calculation.studyCapOn()) {
+        m_menu.studyCap->setChecked(m_calculation.studyCapOn());
+        m_settings.WriteSetting(QStringLiteral("kof05"), flag(m_calculation.studyCapOn()));
+    }
+    if (m_menu.dismissalDay->isChecked() != m_calculation.dismissalDayCounts()) {
+        m_menu.dismissalDay->setChecked(m_calculation.dismissalDayCounts());
+        m_settings.WriteSetting(QStringLiteral("dayout"), flag(m_calculation.dismissalDayCounts()));
+    }
     bool anyRow = false;
     for (int i = 0; i < kRows; ++i)
         anyRow = anyRow || m_calculation.rowHoldsData(i);
