@@ -1,5 +1,7 @@
 #include "controls.h"
 
+#include "style.h"
+
 #include <QMouseEvent>
 
 namespace kv {
@@ -9,6 +11,32 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
         widen();
         emit change();
     });
+    markOpaqueWhenCovered();
+}
+
+void TextBox::changeEvent(QEvent* event) {
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange)
+        markOpaqueWhenCovered();
+}
+
+void TextBox::resizeEvent(QResizeEvent* event) {
+    QLineEdit::resizeEvent(event);
+    markOpaqueWhenCovered();
+}
+
+void TextBox::markOpaqueWhenCovered() {
+    // The classic panel fills every pixel of a box with a solid face: the form beneath need
+    // not be painted first. A bulk command repaints a hundred boxes, and the form under them
+    // with its ragged region costs about as much as the boxes themselves. Any other style, a
+    // see-through face or a box too small for the panel shows the form through.
+    bool covered = dynamic_cast<const ClassicStyle*>(style()) && width() > 4 && height() > 4;
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const QBrush& face = palette().brush(group, QPalette::Base);
+        covered = covered && face.style() == Qt::SolidPattern && face.color().alpha() == 255;
+    }
+    if (testAttribute(Qt::WA_OpaquePaintEvent) != covered)
+        setAttribute(Qt::WA_OpaquePaintEvent, covered);
 }
 
 void TextBox::setLimit(int limit) {

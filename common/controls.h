@@ -26,8 +26,13 @@ public:
 signals:
     void change(); // every change of the text, typed or set by code
 
+protected:
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void widen();
+    void markOpaqueWhenCovered();
     int m_limit = 0;
 };
 

@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleFactory>
+#include <memory>
 
 class TestStyle : public QObject {
     Q_OBJECT
@@ -83,6 +85,52 @@ private slots:
         const QImage img = box.grab().toImage();
         for (const QPoint at : {QPoint(0, 0), QPoint(1, 1), QPoint(59, 19), QPoint(30, 10)})
             QCOMPARE(img.pixel(at), box.palette().color(QPalette::Base).rgb());
+    }
+    // A box that says it paints every pixel is repainted without the form beneath it: each
+    // pixel must then really come from the box, or the screen keeps whatever was there.
+    void opaqueBoxesCoverEveryPixel_data() {
+        QTest::addColumn<QString>("styleName");
+        QTest::addColumn<QColor>("face");
+        QTest::addColumn<bool>("frame");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("opaque");
+        const QColor white(Qt::white);
+        QTest::newRow("classic") << QString() << white << true << QSize(60, 20) << true;
+        QTest::newRow("classic, no frame") << QString() << white << false << QSize(60, 20) << true;
+        QTest::newRow("too small for the panel")
+            << QString() << white << true << QSize(4, 20) << false;
+        QTest::newRow("see-through face")
+            << QString() << QColor(255, 255, 255, 128) << true << QSize(60, 20) << false;
+        QTest::newRow("rounded style")
+            << QStringLiteral("Fusion") << white << true << QSize(60, 20) << false;
+    }
+    void opaqueBoxesCoverEveryPixel() {
+        QFETCH(QString, styleName);
+        QFETCH(QColor, face);
+        QFETCH(bool, frame);
+        QFETCH(QSize, size);
+        QFETCH(bool, opaque);
+        std::unique_ptr<QStyle> other(styleName.isEmpty() ? nullptr
+                                                          : QStyleFactory::create(styleName));
+        kv::TextBox box;
+        if (other) box.setStyle(other.get());
+        QPalette p = box.palette();
+        p.setColor(QPalette::Base, face);
+        box.setPalette(p);
+        box.setFrame(frame);
+        box.setText(QStringLiteral("01.02.1995"));
+        box.resize(size);
+        const QRgb marker = qRgb(255, 0, 255);
+        QImage img(size, QImage::Format_ARGB32_Premultiplied);
+        img.fill(marker);
+        // Without the background a window would paint first.
+        box.render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
+        QCOMPARE(box.testAttribute(Qt::WA_OpaquePaintEvent), opaque);
+        if (!opaque) return;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                QVERIFY2(img.pixel(x, y) != marker,
+                         qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
     }
     void menuOverflowButtonHasAnArrow_data() {
         QTest::addColumn<int>("which");
