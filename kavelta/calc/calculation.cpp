@@ -169,7 +169,7 @@ void Calculation::preferentialTotals(int i) {
     if (studyRow(i)) setText(i, Field::Calendar, text(i, Field::Preferential));
     if (m_mode == EntryMode::Periods) emit totalsShown(false);
     m_preferential = columnTotal(Field::Preferential);
-    setTotalText(Total::Preferential, TotalSpanText(m_preferential, m_language));
+    showTotal(Total::Preferential, m_preferential);
     // The study row's calendar length changed with it: the calendar total is always the sum
     // of the calendar column as it now stands.
     if (studyRow(i))
@@ -185,14 +185,26 @@ void Calculation::calendarTotals() {
         if (studyRow(r)) setText(r, Field::Calendar, text(r, Field::Preferential));
     if (m_mode == EntryMode::Periods) emit totalsShown(true);
     m_calendar = columnTotal(Field::Calendar);
-    setTotalText(Total::Calendar, TotalSpanText(m_calendar, m_language));
+    showTotal(Total::Calendar, m_calendar);
     netTotals();
 }
 
 void Calculation::netTotals() {
     // Exact over any range of years: a long calendar total gives a current net, never a
     // stale one.
-    setTotalText(Total::Net, NetSpanText(netSpan(m_calendar, m_preferential), m_language));
+    showTotal(Total::Net, netSpan(m_calendar, m_preferential));
+}
+
+void Calculation::showTotal(Total which, const Span& span) {
+    ShownTotal& last = m_shownTotals[size_t(which)];
+    if (!last.valid || !(last.span == span) || last.language != m_language) {
+        last.text =
+            which == Total::Net ? NetSpanText(span, m_language) : TotalSpanText(span, m_language);
+        last.span = span;
+        last.language = m_language;
+        last.valid = true;
+    }
+    setTotalText(which, last.text);
 }
 
 Span Calculation::columnTotal(Field column) const {
@@ -210,8 +222,8 @@ Span Calculation::columnTotal(Field column) const {
 }
 
 void Calculation::showTotalsInLanguage() {
-    setTotalText(Total::Calendar, TotalSpanText(m_calendar, m_language));
-    setTotalText(Total::Preferential, TotalSpanText(m_preferential, m_language));
+    showTotal(Total::Calendar, m_calendar);
+    showTotal(Total::Preferential, m_preferential);
     netTotals();
 }
 

@@ -161,6 +161,16 @@ private:
     QList<Field> movingFields() const;
     template <typename Move> void moveRows(int from, Move move);
     Span columnTotal(Field column) const;
+    void showTotal(Total which, const Span& span);
+
+    // The text last worked out for each total. A bulk command runs the totals steps once
+    // per row, mostly over sums that have not changed.
+    struct ShownTotal {
+        Span span;
+        Language language = Language::Russian;
+        QString text;
+        bool valid = false;
+    };
 
     std::array<Row, kRows> m_rows;
     std::array<bool, kRows> m_autoCoefficient{};
@@ -170,6 +180,7 @@ private:
     QString m_savedName;
     QString m_name;
     std::array<QString, 3> m_totals;
+    std::array<ShownTotal, 3> m_shownTotals;
     Span m_calendar, m_preferential;
     Enterprise m_enterprise = Enterprise::Civil;
     bool m_dismissalDayCounts = false;
