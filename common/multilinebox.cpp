@@ -109,8 +109,12 @@ void MultiLineBox::setText(const QString& text) {
 void MultiLineBox::layOutPendingText() {
     if (!m_layoutPending) return;
     m_layoutPending = false;
+    const QString lines = std::exchange(m_pendingLines, QString());
+    // A bulk command often ends on the text the box already shows (a row inserted and the
+    // totals worked out row by row): it is left as it is laid out.
+    if (m_hidden.isEmpty() && lines == shownLines()) return;
     m_layingOutPending = true;
-    showFrom(std::exchange(m_pendingLines, QString()), 0);
+    showFrom(lines, 0);
     m_layingOutPending = false;
 }
 
