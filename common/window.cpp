@@ -181,6 +181,8 @@ QFont classicFont(const QString& family, double points, bool bold) {
     // Fully hinted, as Windows drew them: crisp at eight points, and quicker to draw the
     // first time than the desktop's lighter hinting.
     f.setHintingPreference(QFont::PreferFullHinting);
+    // Said outright, so that a control does not take another strategy from its parent.
+    f.setStyleStrategy(QFont::PreferDefault);
     return f;
 }
 

@@ -49,6 +49,15 @@ QFont gridFont() {
     return kv::classicFont(QStringLiteral("MS Sans Serif"), 8.25, true);
 }
 
+// The grid's boxes hold dates, coefficients and lengths, which need no shaping; a bulk
+// command lays out and paints a hundred and fifty of them, and shaping was a third of its
+// time. Texts in scripts that need it are still shaped. Words keep their kerning.
+QFont gridBoxFont() {
+    QFont f = gridFont();
+    f.setStyleStrategy(QFont::PreferNoShaping);
+    return f;
+}
+
 void greyBackground(QWidget* w, bool textArea = false) {
     w->setAutoFillBackground(true);
     QPalette p = w->palette();
@@ -141,7 +150,7 @@ void ServiceFrm::buildControls() {
     m_client->setFixedSize(kv::twipsToPixelsX(kClientWidth), kv::twipsToPixelsY(kClientHeight));
     // Most controls use the grid's font: children inherit it as they are made, so no box
     // lays its text out twice.
-    m_client->setFont(gridFont());
+    m_client->setFont(gridBoxFont());
     buildGrid();
     buildFixedControls();
     buildTabOrder();
@@ -168,6 +177,7 @@ void ServiceFrm::buildGrid() {
         {Field::Calendar, "Text5", 4200, 975, 0, true, true, "Календарный"},
         {Field::Preferential, "Text4", 5280, 975, 8, true, true, "Льготный"},
     };
+    const QFont words = gridFont();
     for (int i = 0; i < kRows; ++i) {
         for (const GridColumn& c : columns) {
             auto* box = new kv::TextBox(m_client);
@@ -182,6 +192,7 @@ void ServiceFrm::buildGrid() {
         }
         auto* note = new kv::ClickLabel(QStringLiteral("Примечание"), m_client);
         note->setObjectName(indexed("Label5", i));
+        note->setFont(words);
         note->setAlignment(Qt::AlignCenter);
         note->setFrameShape(QFrame::Panel);
         note->setFrameShadow(QFrame::Raised);

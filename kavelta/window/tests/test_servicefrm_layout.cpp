@@ -84,6 +84,35 @@ private slots:
         QCOMPARE(ui(frm).Label7->text(), QStringLiteral("Фамилия, Имя, Отчество"));
     }
 
+    // The grid's boxes draw their texts unshaped, which is quicker; it must not show. Words
+    // elsewhere keep their kerning.
+    void gridTextsLookTheSameUnshaped_data() {
+        QTest::addColumn<QString>("text");
+        for (const char* t :
+             {"10.03.1950", "05.12.1973", "1.25", "0,5", "01-00-23", "99-11-29", "*", "Иванов"})
+            QTest::newRow(t) << QString::fromUtf8(t);
+    }
+    void gridTextsLookTheSameUnshaped() {
+        QFETCH(QString, text);
+        ServiceFrm frm;
+        kv::TextBox* unshaped = ui(frm).Text4[3];
+        QCOMPARE(unshaped->font().styleStrategy(), QFont::PreferNoShaping);
+        kv::TextBox shaped;
+        QFont f = unshaped->font();
+        f.setStyleStrategy(QFont::PreferDefault);
+        shaped.setFont(f);
+        shaped.setAlignment(unshaped->alignment());
+        shaped.setTextMargins(0, 0, 0, 0);
+        shaped.resize(unshaped->size());
+        unshaped->setText(text);
+        shaped.setText(text);
+        QCOMPARE(unshaped->grab().toImage(), shaped.grab().toImage());
+        for (QWidget* words :
+             {static_cast<QWidget*>(ui(frm).Label4[0]), static_cast<QWidget*>(ui(frm).Label5[0]),
+              static_cast<QWidget*>(ui(frm).Text7), static_cast<QWidget*>(ui(frm).Command1)})
+            QCOMPARE(words->font().styleStrategy(), QFont::PreferDefault);
+    }
+
     void captionsFitTheirLabels() {
         ServiceFrm frm;
         for (QLabel* l :
