@@ -1,10 +1,13 @@
 // Speed of what the clerk waits for: the full recalculation of a filled grid, the bulk
 // commands on 29 filled rows and the slowest keystrokes, through the real window
 // (offscreen). A command is timed with the event-loop turn after it, where the window
-// paints and works out the record check: that is when the clerk sees its result.
+// paints and works out the record check: that is when the clerk sees its result. Of that
+// turn, the counters name the time Qt spends painting the window and the time the settings
+// file takes to be written, so that the program's own share can be told apart.
 #include "test_entry_support.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <functional>
@@ -16,6 +19,44 @@ namespace {
 ServiceFrm* g_frm = nullptr;
 
 using entrytest::quietly;
+
+// Time spent in whole events of two kinds while a command's turn is timed.
+struct TurnParts {
+    bool timing = false;
+    int depth = 0;
+    double paintMs = 0, settingsWriteMs = 0;
+};
+TurnParts g_parts;
+
+class TimingApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override {
+        if (!g_parts.timing || g_parts.depth > 0) return QApplication::notify(receiver, event);
+        // The settings store writes from a call queued on the application.
+        const bool paint = event->type() == QEvent::UpdateRequest && receiver->isWidgetType();
+        const bool write = event->type() == QEvent::MetaCall && receiver == this;
+        QElapsedTimer t;
+        t.start();
+        ++g_parts.depth;
+        const bool done = QApplication::notify(receiver, event);
+        --g_parts.depth;
+        const double ms = double(t.nsecsElapsed()) / 1e6;
+        if (paint) g_parts.paintMs += ms;
+        if (write) g_parts.settingsWriteMs += ms;
+        return done;
+    }
+};
+
+void startParts() {
+    g_parts.paintMs = g_parts.settingsWriteMs = 0;
+}
+
+void reportParts(benchmark::State& state) {
+    const double n = double(state.iterations());
+    state.counters["paint_ms"] = g_parts.paintMs / n;
+    state.counters["settings_write_ms"] = g_parts.settingsWriteMs / n;
+}
 
 void fillGrid(ServiceFrm& frm) {
     static const char* const coefficients[] = {"1", "2", "1.5", "1.25", "0.5", "3"};
@@ -80,10 +121,14 @@ void BM_FullRecalculationShown(benchmark::State& state) {
     ServiceFrm& frm = *g_frm;
     fillRows(frm);
     QAction* recalculate = ui(frm).Raschet;
+    startParts();
     for (auto _ : state) {
+        g_parts.timing = true;
         recalculate->trigger();
         settle();
+        g_parts.timing = false;
     }
+    reportParts(state);
 }
 BENCHMARK(BM_FullRecalculationShown)
     ->Unit(benchmark::kMicrosecond)
@@ -94,18 +139,22 @@ BENCHMARK(BM_FullRecalculationShown)
 // around it, to put the grid where the next round starts.
 void timeCommand(benchmark::State& state, const std::function<void()>& before,
                  const std::function<void()>& command, const std::function<void()>& after) {
+    startParts();
     for (auto _ : state) {
         state.PauseTiming();
         before();
         settle();
         state.ResumeTiming();
+        g_parts.timing = true;
         command();
         settle();
+        g_parts.timing = false;
         state.PauseTiming();
         after();
         settle();
         state.ResumeTiming();
     }
+    reportParts(state);
 }
 
 void nothing() {}
@@ -151,11 +200,15 @@ void BM_LanguageSwitch(benchmark::State& state) {
     QAction* russian = ui(frm).Russian;
     QAction* ukrainian = ui(frm).Ukraine;
     bool toUkrainian = false;
+    startParts();
     for (auto _ : state) {
         toUkrainian = !toUkrainian;
+        g_parts.timing = true;
         (toUkrainian ? ukrainian : russian)->trigger();
         settle();
+        g_parts.timing = false;
     }
+    reportParts(state);
     ui(frm).Russian->trigger();
     settle();
 }
@@ -254,7 +307,7 @@ BENCHMARK(BM_KeystrokeComma)->Unit(benchmark::kMicrosecond)->Repetitions(5)->Rep
 int main(int argc, char** argv) {
     QTemporaryDir dir;
     kv::prepareTestEnvironment(dir);
-    QApplication app(argc, argv);
+    TimingApplication app(argc, argv);
     kv::prepareTestApplication(app);
     kv::Clock::setFixed(QDateTime(QDate(2026, 12, 13), QTime(9, 0)));
     ServiceFrm frm;
