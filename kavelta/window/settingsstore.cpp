@@ -140,10 +140,14 @@ private:
         }
         if (m_scheduled) return;
         m_scheduled = true;
-        QTimer::singleShot(0, app, [] {
-            Store& s = Store::instance();
-            s.m_scheduled = false;
-            if (!s.m_hold) s.flush();
+        // Queued twice: a command that writes a setting queues its window's repaint at a
+        // lower priority, and the clerk should see the result before the disk is waited for.
+        QTimer::singleShot(0, app, [app] {
+            QTimer::singleShot(0, app, [] {
+                Store& s = Store::instance();
+                s.m_scheduled = false;
+                if (!s.m_hold) s.flush();
+            });
         });
     }
 

@@ -3,7 +3,8 @@
 // (offscreen). A command is timed with the event-loop turn after it, where the window
 // paints and works out the record check: that is when the clerk sees its result. Of that
 // turn, the counters name the time Qt spends painting the window and the time the settings
-// file takes to be written, so that the program's own share can be told apart.
+// file takes to be written, so that the program's own share can be told apart, and the time
+// from the command until its result is painted.
 #include "test_entry_support.h"
 
 #include <QCoreApplication>
@@ -24,7 +25,9 @@ using entrytest::quietly;
 struct TurnParts {
     bool timing = false;
     int depth = 0;
-    double paintMs = 0, settingsWriteMs = 0;
+    double paintMs = 0, settingsWriteMs = 0, shownMs = 0;
+    QElapsedTimer sinceCommand;
+    qint64 paintedAt = -1; // nanoseconds after the command
 };
 TurnParts g_parts;
 
@@ -42,20 +45,37 @@ public:
         const bool done = QApplication::notify(receiver, event);
         --g_parts.depth;
         const double ms = double(t.nsecsElapsed()) / 1e6;
-        if (paint) g_parts.paintMs += ms;
+        if (paint) {
+            g_parts.paintMs += ms;
+            g_parts.paintedAt = g_parts.sinceCommand.nsecsElapsed();
+        }
         if (write) g_parts.settingsWriteMs += ms;
         return done;
     }
 };
 
 void startParts() {
-    g_parts.paintMs = g_parts.settingsWriteMs = 0;
+    g_parts.paintMs = g_parts.settingsWriteMs = g_parts.shownMs = 0;
+}
+
+void startTurn() {
+    g_parts.timing = true;
+    g_parts.paintedAt = -1;
+    g_parts.sinceCommand.start();
+}
+
+void endTurn() {
+    g_parts.timing = false;
+    const qint64 shown =
+        g_parts.paintedAt >= 0 ? g_parts.paintedAt : g_parts.sinceCommand.nsecsElapsed();
+    g_parts.shownMs += double(shown) / 1e6;
 }
 
 void reportParts(benchmark::State& state) {
     const double n = double(state.iterations());
     state.counters["paint_ms"] = g_parts.paintMs / n;
     state.counters["settings_write_ms"] = g_parts.settingsWriteMs / n;
+    state.counters["shown_ms"] = g_parts.shownMs / n;
 }
 
 void fillGrid(ServiceFrm& frm) {
@@ -123,10 +143,10 @@ void BM_FullRecalculationShown(benchmark::State& state) {
     QAction* recalculate = ui(frm).Raschet;
     startParts();
     for (auto _ : state) {
-        g_parts.timing = true;
+        startTurn();
         recalculate->trigger();
         settle();
-        g_parts.timing = false;
+        endTurn();
     }
     reportParts(state);
 }
@@ -145,10 +165,10 @@ void timeCommand(benchmark::State& state, const std::function<void()>& before,
         before();
         settle();
         state.ResumeTiming();
-        g_parts.timing = true;
+        startTurn();
         command();
         settle();
-        g_parts.timing = false;
+        endTurn();
         state.PauseTiming();
         after();
         settle();
@@ -203,10 +223,12 @@ void BM_LanguageSwitch(benchmark::State& state) {
     startParts();
     for (auto _ : state) {
         toUkrainian = !toUkrainian;
-        g_parts.timing = true;
+        startTurn();
         (toUkrainian ? ukrainian : russian)->trigger();
         settle();
-        g_parts.timing = false;
+        // The settings file is written in the turn after the one that shows the switch.
+        settle();
+        endTurn();
     }
     reportParts(state);
     ui(frm).Russian->trigger();

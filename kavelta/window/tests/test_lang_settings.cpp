@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QFile>
 #include <QLabel>
+#include <functional>
 
 using kavelta::Enterprise;
 using kavelta::ServiceFrm;
@@ -15,7 +16,25 @@ namespace {
 
 using kavelta::test::resetStore;
 
+using kavelta::SettingsStore;
 using kavelta::test::stored;
+
+// Runs `seen` as each event of one type reaches `target`, before it is handled.
+class EventWatch : public QObject {
+public:
+    EventWatch(QObject* target, QEvent::Type type, std::function<void()> seen)
+        : m_type(type), m_seen(std::move(seen)) {
+        target->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == m_type) m_seen();
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+    std::function<void()> m_seen;
+};
 
 } // namespace
 
@@ -133,6 +152,33 @@ private slots:
         }
         seen.removeDuplicates();
         QVERIFY(seen.size() >= 4); // each option changed what is shown
+    }
+
+    // The switched window is painted before the disk is waited for, and the choice is in
+    // the file right after.
+    void languageIsShownBeforeItIsWritten() {
+        SettingsStore::flush();
+        ServiceFrm frm;
+        frm.restoreSettings();
+        frm.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frm));
+        QCoreApplication::processEvents();
+        QFile file(SettingsStore().filePath());
+        const auto fileSaysUkrainian = [&file] {
+            if (!file.open(QIODevice::ReadOnly)) return false;
+            const bool yes = file.readAll().contains("Lang=1");
+            file.close();
+            return yes;
+        };
+        QList<bool> writtenAtPaint;
+        EventWatch watch(&frm, QEvent::UpdateRequest,
+                         [&] { writtenAtPaint << fileSaysUkrainian(); });
+        ui(frm).Ukraine->trigger();
+        QTRY_VERIFY(!SettingsStore::hasPendingWrites());
+        QVERIFY(!writtenAtPaint.isEmpty());
+        QCOMPARE(writtenAtPaint.first(), false);
+        QVERIFY(fileSaysUkrainian());
+        QCOMPARE(stored(QStringLiteral("Lang")), QStringLiteral("1"));
     }
 
     void choicesSurviveRestart() {

@@ -129,15 +129,17 @@ private slots:
         QCOMPARE(fileBytes(), big);
     }
 
-    // A write costs the caller nothing: the file gets it at the next idle turn of the event
-    // loop, and from then on it survives the program being killed.
-    void write_reachesTheFileAfterOneIdleTurn() {
+    // A write costs the caller nothing: the file gets it in the turn of the event loop after
+    // the one that shows the command's result, and from then on it survives the program
+    // being killed.
+    void write_reachesTheFileTheTurnAfter() {
         SettingsStore s;
         s.WriteSetting(QStringLiteral("Lang"), QStringLiteral("1"));
         s.WriteSetting(QStringLiteral("kof05"), QStringLiteral("0"));
         QVERIFY(SettingsStore::hasPendingWrites());
         QVERIFY(!fileBytes().contains("Lang"));
         QCOMPARE(s.ReadSetting(QStringLiteral("Lang")), QStringLiteral("1"));
+        QCoreApplication::processEvents();
         QCoreApplication::processEvents();
         QVERIFY(!SettingsStore::hasPendingWrites());
         QCOMPARE(fileKeys(), (QStringList{"Lang", "kof05"}));
