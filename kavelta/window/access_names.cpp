@@ -69,9 +69,7 @@ QString text(const char16_t* s) {
 
 } // namespace
 
-void applyAccessibleNames(QWidget& window, bool ukrainian) {
-    const Words& w = ukrainian ? kUkrainian : kRussian;
-    const QString rowWord = text(w.row);
+AccessibleNames::AccessibleNames(QWidget& window) {
     // One pass over the window instead of a search per control. A name several controls
     // carry (a help window's own) is left to Qt's search, which decides which one is meant.
     QHash<QString, QWidget*> byName;
@@ -88,32 +86,57 @@ void applyAccessibleNames(QWidget& window, bool ukrainian) {
         Q_ASSERT(found);
         return found;
     };
+    using Heading = const char16_t* Words::*;
     const struct {
         const char* column;
-        const char16_t* heading;
+        Heading heading;
     } columns[] = {
-        {"Text1", w.start},    {"Text2", w.end},          {"Text3", w.coefficient},
-        {"Text5", w.calendar}, {"Text4", w.preferential}, {"Label5", w.note},
+        {"Text1", &Words::start},        {"Text2", &Words::end},
+        {"Text3", &Words::coefficient},  {"Text5", &Words::calendar},
+        {"Text4", &Words::preferential}, {"Label5", &Words::note},
     };
     for (int i = 0; i < kRows; ++i) {
-        const QString row = QStringLiteral(", %1 %2").arg(rowWord).arg(i + 1);
+        const QString russianRow = QStringLiteral(", %1 %2").arg(text(kRussian.row)).arg(i + 1);
+        const QString ukrainianRow = QStringLiteral(", %1 %2").arg(text(kUkrainian.row)).arg(i + 1);
         for (const auto& c : columns)
-            named(QStringLiteral("%1(%2)").arg(QLatin1String(c.column)).arg(i))
-                ->setAccessibleName(text(c.heading) + row);
+            m_targets.push_back(
+                {named(QStringLiteral("%1(%2)").arg(QLatin1String(c.column)).arg(i)),
+                 text(kRussian.*c.heading) + russianRow,
+                 text(kUkrainian.*c.heading) + ukrainianRow});
     }
     const struct {
         const char* control;
-        const char16_t* name;
+        Heading name;
     } singles[] = {
-        {"Text6", w.name},     {"Text7", w.calendarTotal}, {"Text8", w.preferentialTotal},
-        {"Text9", w.netTotal}, {"Command1", w.insertRow},  {"Command2", w.deleteRow},
-        {"Command4", w.print},
+        {"Text6", &Words::name},
+        {"Text7", &Words::calendarTotal},
+        {"Text8", &Words::preferentialTotal},
+        {"Text9", &Words::netTotal},
+        {"Command1", &Words::insertRow},
+        {"Command2", &Words::deleteRow},
+        {"Command4", &Words::print},
     };
     for (const auto& s : singles)
-        named(QString::fromLatin1(s.control))->setAccessibleName(text(s.name));
+        m_targets.push_back({named(QString::fromLatin1(s.control)), text(kRussian.*s.name),
+                             text(kUkrainian.*s.name)});
+    m_today = qobject_cast<QPushButton*>(named(QStringLiteral("Command3")));
+}
+
+void AccessibleNames::apply(bool ukrainian) const {
+    // A language switch names a hundred and eighty controls; most names stay as they are
+    // when the language does.
+    auto name = [](QWidget* w, const QString& n) {
+        if (w->accessibleName() != n) w->setAccessibleName(n);
+    };
+    for (const Target& t : m_targets)
+        name(t.widget, ukrainian ? t.ukrainian : t.russian);
     // The date button shows the day the program started; the name says what it is for.
-    auto* today = qobject_cast<QPushButton*>(named(QStringLiteral("Command3")));
-    today->setAccessibleName(text(w.today) + QLatin1Char(' ') + today->text());
+    name(m_today,
+         text(ukrainian ? kUkrainian.today : kRussian.today) + QLatin1Char(' ') + m_today->text());
+}
+
+void applyAccessibleNames(QWidget& window, bool ukrainian) {
+    AccessibleNames(window).apply(ukrainian);
 }
 
 } // namespace kavelta

@@ -6,10 +6,30 @@
 // Call once the settings are restored (the date button's caption is set there) and after every
 // language procedure.
 #include <QWidget>
+#include <vector>
+
+class QPushButton;
 
 namespace kavelta {
 
-// `window` holds the controls under their designed object names.
+// The controls of a window and their names in both languages, found once: a language
+// switch then only sets them.
+class AccessibleNames {
+public:
+    // `window` holds the controls under their designed object names.
+    explicit AccessibleNames(QWidget& window);
+    void apply(bool ukrainian) const;
+
+private:
+    struct Target {
+        QWidget* widget;
+        QString russian, ukrainian;
+    };
+    std::vector<Target> m_targets;
+    QPushButton* m_today = nullptr;
+};
+
+// Finds the controls and names them, for a window that is named once.
 void applyAccessibleNames(QWidget& window, bool ukrainian);
 
 } // namespace kavelta

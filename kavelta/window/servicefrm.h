@@ -19,6 +19,7 @@
 //   servicefrm_save.cpp     saving a calculation
 //   servicefrm_print.cpp    the report printed, previewed or saved as PDF; copying
 //   servicefrm_lang.cpp     interface language, help and About
+#include "access_names.h"
 #include "settingsstore.h"
 
 #include "kavelta/calc/calculation.h"
@@ -187,6 +188,7 @@ private:
     void chooseUkrainian();
     void applyLanguage(Language language);
     void applyCaption(const CaptionTargets& targets, const QString& element, const QString& text);
+    void nameControlsForSpeech();
     void showHelp();
     void showHotKeys();
     void showHelpOnline();
@@ -194,6 +196,7 @@ private:
 
     Calculation m_calculation;
     SettingsStore m_settings;
+    std::optional<AccessibleNames> m_accessibleNames; // found once the controls are made
     kv::FocusEvents* m_focus = nullptr;
     QWidget* m_client = nullptr;
     bool m_unloaded = false;

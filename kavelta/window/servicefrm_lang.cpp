@@ -1,7 +1,5 @@
 #include "servicefrm.h"
 
-#include "access_names.h"
-
 #include "common/controls.h"
 #include "common/seams.h"
 #include "kavelta/help/frmabout.h"
@@ -128,8 +126,13 @@ void ServiceFrm::applyLanguage(Language language) {
     refreshUndoItems();
     m_workingStale.fill(true);
     scheduleRender();
-    applyAccessibleNames(*this, language == Language::Ukrainian);
+    nameControlsForSpeech();
     m_settings.WriteSetting(QStringLiteral("Lang"), lang::storedLanguage(language));
+}
+
+void ServiceFrm::nameControlsForSpeech() {
+    if (!m_accessibleNames) m_accessibleNames.emplace(*this);
+    m_accessibleNames->apply(m_calculation.language() == Language::Ukrainian);
 }
 
 void ServiceFrm::chooseRussian() {

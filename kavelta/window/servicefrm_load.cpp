@@ -1,7 +1,5 @@
 #include "servicefrm.h"
 
-#include "access_names.h"
-
 #include "common/controls.h"
 #include "common/seams.h"
 #include "common/window.h"
@@ -92,7 +90,7 @@ void ServiceFrm::restoreSettings() {
     if (readsAs(lang, 1)) chooseUkrainian();
     if (readsAs(lang, 0)) chooseRussian();
 
-    applyAccessibleNames(*this, m_calculation.language() == Language::Ukrainian);
+    nameControlsForSpeech();
     box(0, Field::Start)->setFocus(Qt::OtherFocusReason);
 }
 
