@@ -4,26 +4,10 @@
 // through is written back into a record that reads the same again.
 #include "fuzz/fuzzinput.h"
 #include "kavelta/files/kavfile.h"
+#include "kavelta/files/tests/notebreaks.h"
 
 using namespace kavelta::files;
-
-namespace {
-
-// Line breaks as the notes box gives them back.
-QString crLf(const QString& text) {
-    QString out;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'\r' || text[i] == u'\n') {
-            if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
-            out += QStringLiteral("\r\n");
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
-
-} // namespace
+using kavelta::files::testing::crLf;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));

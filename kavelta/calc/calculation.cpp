@@ -197,7 +197,7 @@ void Calculation::netTotals() {
 
 void Calculation::showTotal(Total which, const Span& span) {
     ShownTotal& last = m_shownTotals[size_t(which)];
-    if (!last.valid || !(last.span == span) || last.language != m_language) {
+    if (!last.valid || last.span != span || last.language != m_language) {
         last.text =
             which == Total::Net ? NetSpanText(span, m_language) : TotalSpanText(span, m_language);
         last.span = span;

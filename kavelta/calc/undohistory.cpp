@@ -42,20 +42,24 @@ void UndoHistory::record(StepKind kind, int row, const CalculationState& before,
     m_undone.clear();
 }
 
+namespace {
+
+// Moves the last step of `from` onto `to` and gives the state it leads to.
+CalculationState moveLastStep(std::deque<UndoStep>& from, std::deque<UndoStep>& to,
+                              CalculationState UndoStep::*leadsTo) {
+    to.push_back(std::move(from.back()));
+    from.pop_back();
+    return to.back().*leadsTo;
+}
+
+} // namespace
+
 CalculationState UndoHistory::undo() {
-    UndoStep step = std::move(m_done.back());
-    m_done.pop_back();
-    CalculationState before = step.before;
-    m_undone.push_back(std::move(step));
-    return before;
+    return moveLastStep(m_done, m_undone, &UndoStep::before);
 }
 
 CalculationState UndoHistory::redo() {
-    UndoStep step = std::move(m_undone.back());
-    m_undone.pop_back();
-    CalculationState after = step.after;
-    m_done.push_back(std::move(step));
-    return after;
+    return moveLastStep(m_undone, m_done, &UndoStep::after);
 }
 
 void UndoHistory::clear() {

@@ -70,6 +70,7 @@ QString line(const WorkingEntry& e, bool ru) {
                     u"День звільнення зараховується: %1 + 1 = %2.")
             .arg(n(v[0]), n(v[1]));
     case Step::DaysWeighted:
+    case Step::GeneralWeighted:
         return pick(u"Дни × коэффициент: %1 × %2 = %3.", u"Дні × коефіцієнт: %1 × %2 = %3.")
             .arg(n(v[1]), n(v[0]), n(v[2]));
     case Step::DaysWeightedWhole:
@@ -133,9 +134,6 @@ QString line(const WorkingEntry& e, bool ru) {
         return pick(u"Период в днях: 360 × %1 + 30 × %2 + %3 = %4.",
                     u"Період у днях: 360 × %1 + 30 × %2 + %3 = %4.")
             .arg(n(v[0]), n(v[1]), n(v[2]), n(v[3]));
-    case Step::GeneralWeighted:
-        return pick(u"Дни × коэффициент: %1 × %2 = %3.", u"Дні × коефіцієнт: %1 × %2 = %3.")
-            .arg(n(v[1]), n(v[0]), n(v[2]));
     case Step::GeneralRounded:
         return pick(u"Округление до целых дней: %1 → %3 (десятых %2, от 5 — вверх).",
                     u"Округлення до цілих днів: %1 → %3 (десятих %2, від 5 — угору).")

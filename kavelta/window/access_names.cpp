@@ -135,8 +135,4 @@ void AccessibleNames::apply(bool ukrainian) const {
          text(ukrainian ? kUkrainian.today : kRussian.today) + QLatin1Char(' ') + m_today->text());
 }
 
-void applyAccessibleNames(QWidget& window, bool ukrainian) {
-    AccessibleNames(window).apply(ukrainian);
-}
-
 } // namespace kavelta

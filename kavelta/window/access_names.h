@@ -3,8 +3,8 @@
 // language. A grid field is named by its column and its row ("Начало периода, строка 3"),
 // so that a clerk who cannot see the grid knows where the focus is.
 //
-// Call once the settings are restored (the date button's caption is set there) and after every
-// language procedure.
+// Applied once the settings are restored (the date button's caption is set there) and after
+// every language procedure.
 #include <QWidget>
 #include <vector>
 
@@ -28,8 +28,5 @@ private:
     std::vector<Target> m_targets;
     QPushButton* m_today = nullptr;
 };
-
-// Finds the controls and names them, for a window that is named once.
-void applyAccessibleNames(QWidget& window, bool ukrainian);
 
 } // namespace kavelta

@@ -1,26 +1,14 @@
 // The sentences of the record check in both languages, and the counted words they use.
 #include "kavelta/calc/recordcheck.h"
 #include "kavelta/calc/wording.h"
+#include "recordrows.h"
 
 #include <QTest>
 
 #include <vector>
 
 using namespace kavelta;
-
-namespace {
-
-// Rows as "start|end|coefficient", from the top of the grid.
-std::vector<RowTexts> record(const QStringList& rows) {
-    std::vector<RowTexts> out;
-    for (const QString& r : rows) {
-        const QStringList p = r.split(u'|');
-        out.push_back({p.value(0), p.value(1), p.value(2)});
-    }
-    return out;
-}
-
-} // namespace
+using kaveltatest::record;
 
 class TestFindingText : public QObject {
     Q_OBJECT

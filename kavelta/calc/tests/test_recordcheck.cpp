@@ -2,24 +2,16 @@
 // names.
 #include "kavelta/calc/recordcheck.h"
 #include "kavelta/calc/wording.h"
+#include "recordrows.h"
 
 #include <QTest>
 
 #include <vector>
 
 using namespace kavelta;
+using kaveltatest::record;
 
 namespace {
-
-// Rows as "start|end|coefficient", from the top of the grid.
-std::vector<RowTexts> record(const QStringList& rows) {
-    std::vector<RowTexts> out;
-    for (const QString& r : rows) {
-        const QStringList p = r.split(u'|');
-        out.push_back({p.value(0), p.value(1), p.value(2)});
-    }
-    return out;
-}
 
 QString kindName(FindingKind kind) {
     switch (kind) {

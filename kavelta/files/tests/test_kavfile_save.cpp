@@ -2,29 +2,17 @@
 // without dates, separators typed into fields), the check that names what a save cannot
 // keep, and the size a load accepts.
 #include "kavelta/files/kavfile.h"
+#include "kavelta/files/tests/notebreaks.h"
 #include <QTest>
 
 using namespace kavelta::files;
+using kavelta::files::testing::crLf;
 using Reason = Unsavable::Reason;
 
 namespace {
 
 RowRecord rowOf(const QStringList& f) {
     return {f.value(0), f.value(1), f.value(2), f.value(3), f.value(4), f.value(5)};
-}
-
-// Line breaks as the notes box gives them back.
-QString crLf(const QString& text) {
-    QString out;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'\r' || text[i] == u'\n') {
-            if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
-            out += QStringLiteral("\r\n");
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
 }
 
 // How the earlier program puts a row line into the grid: dates by position, the short

@@ -95,8 +95,8 @@ BENCHMARK(BM_LoadOneWordNote)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
-void BM_OpenNoteDialog(benchmark::State& state) {
-    const QString note = word(state.range(0));
+// The note dialog opened on `note` and painted, each iteration.
+void openNoteDialog(benchmark::State& state, const QString& note) {
     for (auto _ : state) {
         kavelta::Prim dialog(g_frm, note, 0, kavelta::Language::Russian);
         dialog.show();
@@ -106,6 +106,10 @@ void BM_OpenNoteDialog(benchmark::State& state) {
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
+}
+
+void BM_OpenNoteDialog(benchmark::State& state) {
+    openNoteDialog(state, word(state.range(0)));
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_OpenNoteDialog)
@@ -122,15 +126,7 @@ void BM_OpenNoteDialogOfWords(benchmark::State& state) {
     QString note;
     while (note.size() + wordAndBlank.size() <= kv::MultiLineBox::kShownChars)
         note += wordAndBlank;
-    for (auto _ : state) {
-        kavelta::Prim dialog(g_frm, note, 0, kavelta::Language::Russian);
-        dialog.show();
-        paint(dialog);
-        state.PauseTiming();
-        dialog.hide();
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-    }
+    openNoteDialog(state, note);
 }
 BENCHMARK(BM_OpenNoteDialogOfWords)
     ->Arg(8)

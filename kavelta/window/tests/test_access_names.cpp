@@ -2,9 +2,9 @@
 #include "common/testing/accessnames.h"
 #include "common/testing/kvtest.h"
 #include "formview.h"
-#include "kavelta/window/access_names.h"
 #include "kavelta/window/servicefrm.h"
 
+#include <QAction>
 #include <QSet>
 
 using kavelta::ServiceFrm;
@@ -70,11 +70,11 @@ private slots:
         frm.restoreSettings();
         auto* w = frm.findChild<QWidget*>(control);
         QVERIFY(w);
-        kavelta::applyAccessibleNames(frm, false);
+        ui(frm).Russian->trigger();
         QCOMPARE(kv::testing::spokenName(w), russian);
-        kavelta::applyAccessibleNames(frm, true);
+        ui(frm).Ukraine->trigger();
         QCOMPARE(kv::testing::spokenName(w), ukrainian);
-        kavelta::applyAccessibleNames(frm, false);
+        ui(frm).Russian->trigger();
         QCOMPARE(kv::testing::spokenName(w), russian);
     }
 
@@ -89,7 +89,7 @@ private slots:
         QFETCH(bool, ukrainian);
         ServiceFrm frm;
         frm.restoreSettings();
-        kavelta::applyAccessibleNames(frm, ukrainian);
+        (ukrainian ? ui(frm).Ukraine : ui(frm).Russian)->trigger();
         const QMap<QString, QString> names = kv::testing::spokenControlNames(&frm);
         QVERIFY(names.contains("Text1(29)") && names.contains("Label5(29)"));
         QSet<QString> seen;

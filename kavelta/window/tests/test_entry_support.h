@@ -27,6 +27,7 @@ inline void resetWorld() {
     QFile::remove(kavelta::SettingsStore().filePath());
     kv::Clock::setFixed(QDateTime(QDate(2026, 12, 13), QTime(9, 0)));
     kv::MessageBox::clear();
+    kv::FileDialog::clear();
 }
 
 // Loads and shows the window and waits until it is active, so that focus moves by code

@@ -91,10 +91,7 @@ class TestFilesRoundTrip : public QObject {
     QTemporaryDir m_dir;
 
 private slots:
-    void init() {
-        resetWorld();
-        kv::FileDialog::clear();
-    }
+    void init() { resetWorld(); }
 
     void savedAndLoadedAsTyped_data() {
         QTest::addColumn<QString>("name");

@@ -42,7 +42,6 @@ class TestReportWindow : public QObject {
 private slots:
     void init() {
         resetWorld();
-        kv::FileDialog::clear();
         files::ReportPrinter::clear();
     }
 

@@ -30,10 +30,7 @@ class TestServiceFrmKeys : public QObject {
     QTemporaryDir m_dir;
 
 private slots:
-    void init() {
-        resetWorld();
-        kv::FileDialog::clear();
-    }
+    void init() { resetWorld(); }
 
     void totalsCanBeCopiedButNotChanged_data() {
         QTest::addColumn<QString>("box");

@@ -52,10 +52,7 @@ class TestUndo : public QObject {
     QTemporaryDir m_dir;
 
 private slots:
-    void init() {
-        resetWorld();
-        kv::FileDialog::clear();
-    }
+    void init() { resetWorld(); }
 
     void eachStepUndoneAndRedone_data() {
         QTest::addColumn<int>("step");
