@@ -6,6 +6,7 @@
 #include "kavelta/files/kavfile.h"
 #include "kavelta/files/tests/notebreaks.h"
 
+using namespace kavelta;
 using namespace kavelta::files;
 using kavelta::files::testing::crLf;
 
@@ -16,8 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString name = nameFromLine(lines.nameLine);
     // What the grid shows after the load, saved again: whatever the check lets through
     // must come back the same.
-    std::array<RowRecord, kFileRows> records;
-    for (size_t i = 0; i < size_t(kFileRows); ++i) {
+    std::array<RowTexts, kRows> records;
+    for (size_t i = 0; i < size_t(kRows); ++i) {
         const LoadedRow row = parseRowLine(lines.rows[i]);
         if (row.form == LoadedRow::Form::Blank)
             records[i].note = row.note;
@@ -25,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             records[i] = {row.start, row.end, row.coefficient, QString(), QString(), row.note};
     }
     const std::vector<Unsavable> problems = findUnsavable(name, records);
-    std::array<bool, kFileRows> held;
+    std::array<bool, kRows> held;
     held.fill(true);
     bool nameHeld = true;
     for (const Unsavable& u : problems) {
@@ -36,9 +37,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             held[size_t(u.row)] = false;
     }
     if (nameHeld) KV_FUZZ_CHECK(nameFromLine(nameLine(name)) == crLf(name), name);
-    for (size_t i = 0; i < size_t(kFileRows); ++i) {
+    for (size_t i = 0; i < size_t(kRows); ++i) {
         if (!held[i]) continue;
-        const RowRecord& rec = records[i];
+        const RowTexts& rec = records[i];
         const QString line = recordLine(rec);
         const LoadedRow again = parseRowLine(line);
         const bool blank = again.form == LoadedRow::Form::Blank;

@@ -22,8 +22,6 @@
 
 namespace kavelta {
 
-inline constexpr int kRows = 30;
-
 enum class Enterprise { Civil, Power };
 enum class EntryMode { Periods, Intervals };
 

@@ -5,6 +5,9 @@
 
 namespace kavelta {
 
+// The grid's rows, numbered 1 to 30 on the screen and 0 to 29 everywhere in the code.
+inline constexpr int kRows = 30;
+
 struct RowTexts {
     QString start{};
     QString end{};

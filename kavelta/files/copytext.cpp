@@ -20,7 +20,7 @@ QString singleLine(const QString& s) {
     return s.simplified();
 }
 
-bool filled(const ReportRow& r) {
+bool filled(const RowTexts& r) {
     for (const QString* s : {&r.start, &r.end, &r.calendar, &r.preferential, &r.note})
         if (!s->trimmed().isEmpty()) return true;
     return false;
@@ -31,8 +31,8 @@ struct Texts {
     QStringList totals; // calendar, preferential, net
 };
 
-Texts textsFor(ReportLanguage language) {
-    if (language == ReportLanguage::Russian)
+Texts textsFor(Language language) {
+    if (language == Language::Russian)
         return {{QStringLiteral("№"), QStringLiteral("Начало периода"),
                  QStringLiteral("Конец периода"), QStringLiteral("Коэфф."),
                  QStringLiteral("Календарная"), QStringLiteral("Льготная"),
@@ -59,8 +59,8 @@ CalculationCopy copyOfCalculation(const ReportInput& in, const QString& netTotal
     const Texts texts = textsFor(in.language);
     const QString name = singleLine(in.name);
     QList<QStringList> rows;
-    for (int i = 0; i < kReportRows; ++i) {
-        const ReportRow& r = in.rows[i];
+    for (int i = 0; i < kRows; ++i) {
+        const RowTexts& r = in.rows[i];
         if (!filled(r)) continue;
         rows.append({QString::number(i + 1), cell(r.start), cell(r.end), cell(r.coefficient),
                      cell(r.calendar), cell(r.preferential), cell(r.note)});

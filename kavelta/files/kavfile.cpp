@@ -39,7 +39,7 @@ QString tildesAsBreaks(QString s) {
 constexpr qsizetype kDateChars = 10;
 const QString kNoDate = QStringLiteral("00.00.0000");
 
-QString record(const QString& start, const QString& end, const RowRecord& row,
+QString record(const QString& start, const QString& end, const RowTexts& row,
                const QString& calendar) {
     return u'"' + start + u';' + end + QStringLiteral(";*") + row.coefficient +
            QStringLiteral(";**") + row.preferential + QStringLiteral(";***") + calendar +
@@ -183,7 +183,7 @@ RawRow readRecord(const QString& line) {
 
 // Whether the positions give back the row's dates, coefficient and note, as they do for the
 // earlier program. Such a line is not flagged, so its separators never come into it.
-bool readsBack(const QString& line, const RowRecord& row) {
+bool readsBack(const QString& line, const RowTexts& row) {
     const RawRow r = readByPositions(line);
     if (r.unreadable) return false;
     const bool blank = r.form == LoadedRow::Form::Blank;
@@ -212,7 +212,7 @@ QString breaksAsTildes(const QString& text) {
     return out;
 }
 
-QString recordLine(const RowRecord& row) {
+QString recordLine(const RowTexts& row) {
     const QString plain = record(row.start, row.end, row, row.calendar);
     const bool noStart = row.start.isEmpty();
     const bool noEnd = row.end.isEmpty();
@@ -235,10 +235,10 @@ QString nameLine(const QString& name) {
 }
 
 std::optional<Unwritable> findUnwritable(const QString& name,
-                                         const std::array<RowRecord, kFileRows>& rows) {
+                                         const std::array<RowTexts, kRows>& rows) {
     if (char32_t c = firstUnencodable(name)) return Unwritable{QStringLiteral("имя"), c};
-    for (int i = 0; i < kFileRows; ++i) {
-        const RowRecord& r = rows[size_t(i)];
+    for (int i = 0; i < kRows; ++i) {
+        const RowTexts& r = rows[size_t(i)];
         const struct {
             const QString& text;
             const char* what;
@@ -253,7 +253,7 @@ std::optional<Unwritable> findUnwritable(const QString& name,
     return std::nullopt;
 }
 
-QByteArray fileBytes(const QString& nameLine, const std::array<QString, kFileRows>& lines) {
+QByteArray fileBytes(const QString& nameLine, const std::array<QString, kRows>& lines) {
     QByteArray out = toCp1251(nameLine) + "\r\n";
     for (const QString& l : lines)
         out += toCp1251(l) + "\r\n";
@@ -288,7 +288,7 @@ FileLinesRead splitLines(const QByteArray& bytes) {
         ++line;
     };
     qsizetype i = 0;
-    while (i < text.size() && line <= kFileRows) {
+    while (i < text.size() && line <= kRows) {
         const QChar c = text[i];
         if (c == u'\r') {
             take(i);
@@ -301,7 +301,7 @@ FileLinesRead splitLines(const QByteArray& bytes) {
             ++i;
         }
     }
-    if (line <= kFileRows && from < text.size())
+    if (line <= kRows && from < text.size())
         take(text.size()); // a last line without its line break
     return out;
 }

@@ -38,18 +38,14 @@
 
 namespace kavelta::files {
 
-inline constexpr int kFileRows = 30;
 // Anything larger cannot be a calculation; it is refused before it is read.
 inline constexpr qint64 kMaxFileBytes = 16 * 1024 * 1024;
-
-// A row as the grid and the calculation hold it.
-using RowRecord = kavelta::RowTexts;
 
 // Every line break (CR LF, a lone CR, a lone LF) as "~~".
 QString breaksAsTildes(const QString& text);
 
 // `"` + the record of the row + `"`.
-QString recordLine(const RowRecord& row);
+QString recordLine(const RowTexts& row);
 // `"` + the name + `"`.
 QString nameLine(const QString& name);
 
@@ -60,7 +56,7 @@ struct Unwritable {
 };
 // The first field (the name, then row by row) holding a character the file cannot keep.
 std::optional<Unwritable> findUnwritable(const QString& name,
-                                         const std::array<RowRecord, kFileRows>& rows);
+                                         const std::array<RowTexts, kRows>& rows);
 
 // A text the file cannot give back as it was typed: where, what and why.
 struct Unsavable {
@@ -82,15 +78,14 @@ struct Unsavable {
 // order; empty when the whole calculation can be saved. A field that passes comes back
 // from fileBytes() and the reading functions exactly (line breaks as CR LF); the lengths
 // are worked out anew on loading and only must not disturb the other fields.
-std::vector<Unsavable> findUnsavable(const QString& name,
-                                     const std::array<RowRecord, kFileRows>& rows);
+std::vector<Unsavable> findUnsavable(const QString& name, const std::array<RowTexts, kRows>& rows);
 // The field as the clerk knows it: "имя", "дата начала строки 3", ...
 QString fieldTitle(const Unsavable& what);
 // One line for a message: the field, its text (long texts shortened) and why.
 QString describe(const Unsavable& what);
 
 // The bytes of a whole file: the name line and the 30 row lines, each ended by CR LF.
-QByteArray fileBytes(const QString& nameLine, const std::array<QString, kFileRows>& lines);
+QByteArray fileBytes(const QString& nameLine, const std::array<QString, kRows>& lines);
 // Whether a load would accept a file of these bytes by its size (kMaxFileBytes); a larger
 // one must not be written, or the calculation could not be loaded again.
 bool fitsFileLimit(const QByteArray& bytes);
@@ -99,7 +94,7 @@ bool fitsFileLimit(const QByteArray& bytes);
 // and trailing blanks removed; rows missing from a short file are empty lines.
 struct FileLinesRead {
     QString nameLine;
-    std::array<QString, kFileRows> rows;
+    std::array<QString, kRows> rows;
 };
 enum class ReadProblem { None, TooLarge, NotText };
 ReadProblem checkContent(const QByteArray& bytes);

@@ -60,12 +60,11 @@ void check(std::vector<Unsavable>& found, int row, Field field, const QString& t
 
 } // namespace
 
-std::vector<Unsavable> findUnsavable(const QString& name,
-                                     const std::array<RowRecord, kFileRows>& rows) {
+std::vector<Unsavable> findUnsavable(const QString& name, const std::array<RowTexts, kRows>& rows) {
     std::vector<Unsavable> found;
     check(found, -1, Field::Name, name);
-    for (int i = 0; i < kFileRows; ++i) {
-        const RowRecord& r = rows[size_t(i)];
+    for (int i = 0; i < kRows; ++i) {
+        const RowTexts& r = rows[size_t(i)];
         check(found, i, Field::Start, r.start);
         check(found, i, Field::End, r.end);
         check(found, i, Field::Coefficient, r.coefficient);

@@ -94,7 +94,7 @@ QStringList notePieces(const QString& note) {
 }
 
 Report buildReport(const ReportInput& in) {
-    const bool ru = in.language == ReportLanguage::Russian;
+    const bool ru = in.language == Language::Russian;
     Builder b;
     b.report.language = in.language;
     if (in.periods) {
@@ -119,7 +119,7 @@ Report buildReport(const ReportInput& in) {
                         : QStringLiteral("Календарна      Пiльгова")}});
         b.bold = false;
         b.line({{3, rule(235)}});
-        for (const ReportRow& r : in.rows) {
+        for (const RowTexts& r : in.rows) {
             if (r.start.isEmpty() || r.end.isEmpty()) continue;
             const QStringList pieces = notePieces(r.note);
             b.line({{8, r.start},
@@ -147,7 +147,7 @@ Report buildReport(const ReportInput& in) {
         b.line({{5, QStringLiteral("Интервал")}});
         b.bold = false;
         b.line();
-        for (const ReportRow& r : in.rows)
+        for (const RowTexts& r : in.rows)
             if (!r.preferential.isEmpty()) b.line({{5, r.preferential}});
         b.line();
         b.line({{0, rule(86)}});
@@ -158,10 +158,9 @@ Report buildReport(const ReportInput& in) {
     return b.report;
 }
 
-PageFooter pageFooter(ReportLanguage language, const QDate& printedOn, int page, int pages) {
-    const QString pattern = language == ReportLanguage::Russian
-                                ? QStringLiteral("Страница %1 из %2")
-                                : QStringLiteral("Сторінка %1 з %2");
+PageFooter pageFooter(Language language, const QDate& printedOn, int page, int pages) {
+    const QString pattern = language == Language::Russian ? QStringLiteral("Страница %1 из %2")
+                                                          : QStringLiteral("Сторінка %1 з %2");
     return {printedOn.toString(QStringLiteral("dd.MM.yyyy")), pattern.arg(page).arg(pages)};
 }
 

@@ -1,14 +1,15 @@
 #pragma once
 // The printed report as lines of text placed at character columns. The printer only draws
 // these lines (reportprinter.h); everything that decides what is printed lives here.
+#include "kavelta/calc/language.h"
+#include "kavelta/calc/rowtexts.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
 #include <array>
 
 namespace kavelta::files {
-
-inline constexpr int kReportRows = 30;
 
 // One piece of a printed line. `tab` is the character column (1 = left margin) the text
 // starts at; 0 prints it right after the previous piece.
@@ -25,11 +26,9 @@ struct ReportLine {
     bool operator==(const ReportLine&) const = default;
 };
 
-enum class ReportLanguage { Russian, Ukrainian };
-
 struct Report {
     bool landscape = true;
-    ReportLanguage language = ReportLanguage::Russian; // of the page footers
+    Language language = Language::Russian; // of the page footers
     QList<ReportLine> lines;
 };
 
@@ -41,24 +40,15 @@ struct PageFooter {
     bool operator==(const PageFooter&) const = default;
 };
 
-PageFooter pageFooter(ReportLanguage language, const QDate& printedOn, int page, int pages);
-
-struct ReportRow {
-    QString start;        // Text1
-    QString end;          // Text2
-    QString coefficient;  // Text3
-    QString calendar;     // Text5
-    QString preferential; // Text4
-    QString note;
-};
+PageFooter pageFooter(Language language, const QDate& printedOn, int page, int pages);
 
 struct ReportInput {
     bool periods = true; // periods mode; otherwise the intervals mode
-    ReportLanguage language = ReportLanguage::Russian;
+    Language language = Language::Russian;
     QString name;              // Text6
     QString calendarTotal;     // Text7
     QString preferentialTotal; // Text8
-    std::array<ReportRow, kReportRows> rows;
+    std::array<RowTexts, kRows> rows;
 };
 
 Report buildReport(const ReportInput& in);

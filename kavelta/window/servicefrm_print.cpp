@@ -23,15 +23,11 @@ const QString kPrintTitle = QStringLiteral("Печать");
 files::ReportInput reportInput(const Calculation& calculation) {
     files::ReportInput in;
     in.periods = calculation.mode() == EntryMode::Periods;
-    in.language = calculation.language() == Language::Ukrainian ? files::ReportLanguage::Ukrainian
-                                                                : files::ReportLanguage::Russian;
+    in.language = calculation.language();
     in.name = calculation.name();
     in.calendarTotal = calculation.totalText(Total::Calendar);
     in.preferentialTotal = calculation.totalText(Total::Preferential);
-    const auto rows = calculation.rows();
-    for (size_t i = 0; i < size_t(kRows); ++i)
-        in.rows[i] = {rows[i].start,    rows[i].end,          rows[i].coefficient,
-                      rows[i].calendar, rows[i].preferential, rows[i].note};
+    in.rows = calculation.rows();
     return in;
 }
 

@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace kavelta;
 using namespace kavelta::files;
 
 namespace {
@@ -12,8 +13,8 @@ namespace {
 // A name line and 30 rows whose notes fill the file up to `bytes`.
 QByteArray fileOf(qint64 bytes) {
     QByteArray out = "\"\xC8\xE2\xE0\xED\xEE\xE2\"\r\n";
-    const qint64 perRow = bytes / kFileRows;
-    for (int i = 0; i < kFileRows; ++i) {
+    const qint64 perRow = bytes / kRows;
+    for (int i = 0; i < kRows; ++i) {
         QByteArray row = "\"01.02.1990;01.02.1995;*1;**05-00-00;***05-00-00;-*-*";
         while (row.size() < perRow - 3)
             row += "\xC7\xE0\xE2\xEE\xE4~~";
@@ -30,14 +31,14 @@ QByteArray fileWithOneWord(qint64 bytes, bool inName) {
     QByteArray out;
     out.reserve(bytes);
     if (inName) {
-        const qint64 word = bytes - 4 - emptyRow.size() * kFileRows;
+        const qint64 word = bytes - 4 - emptyRow.size() * kRows;
         out = "\"" + QByteArray(word, '\xE6') + "\"\r\n";
-        for (int i = 0; i < kFileRows; ++i)
+        for (int i = 0; i < kRows; ++i)
             out += emptyRow;
     } else {
-        const qint64 word = bytes - 4 - (rowHead.size() + 3) - emptyRow.size() * (kFileRows - 1);
+        const qint64 word = bytes - 4 - (rowHead.size() + 3) - emptyRow.size() * (kRows - 1);
         out = "\"\"\r\n" + rowHead + QByteArray(word, '\xE6') + "\"\r\n";
-        for (int i = 1; i < kFileRows; ++i)
+        for (int i = 1; i < kRows; ++i)
             out += emptyRow;
     }
     return out;
@@ -97,11 +98,11 @@ BENCHMARK(readOneWordNote)
 // Saving a calculation whose note (in an open period) is one long word: the check before
 // saving, the record lines and the bytes.
 void saveOneWordNote(benchmark::State& state) {
-    std::array<RowRecord, kFileRows> rows;
+    std::array<RowTexts, kRows> rows;
     rows[0] = {QStringLiteral("01.02.1990"), {}, {}, {}, {}, QString(state.range(0), QChar(u'ж'))};
     for (auto _ : state) {
-        std::array<QString, kFileRows> lines;
-        for (size_t i = 0; i < size_t(kFileRows); ++i)
+        std::array<QString, kRows> lines;
+        for (size_t i = 0; i < size_t(kRows); ++i)
             lines[i] = recordLine(rows[i]);
         const QByteArray bytes = fileBytes(nameLine(QStringLiteral("Иванов")), lines);
         benchmark::DoNotOptimize(findUnsavable(QString(), rows).size() + fitsFileLimit(bytes));

@@ -3,6 +3,7 @@
 
 #include <QRegularExpression>
 
+using namespace kavelta;
 using namespace kavelta::files;
 
 namespace {
@@ -11,14 +12,14 @@ const QString kCalendar = QStringLiteral("10 лет           00 месяцев 
 const QString kPreferential = QStringLiteral("12 лет           06 месяцев  00 дней");
 const QString kNet = QStringLiteral("2 лет            6 месяцев  0 дней");
 
-ReportInput calculation(ReportLanguage language) {
+ReportInput calculation(Language language) {
     ReportInput in;
     in.language = language;
     in.name = QStringLiteral("Иванов Иван Иванович");
     in.calendarTotal = kCalendar;
     in.preferentialTotal = kPreferential;
     in.rows[0] = {"01.02.1990", "01.02.1995", "1", "05-00-00", "05-00-00", "Завод"};
-    in.rows[2] = {"01.02.1995", "01.02.2000", "1.5", "05-00-00", "07-06-00", ""};
+    in.rows[2] = {"01.02.1995", "01.02.2000", "1.5", "07-06-00", "05-00-00", ""};
     return in;
 }
 
@@ -31,7 +32,7 @@ private slots:
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("expected");
         QTest::newRow("Russian")
-            << int(ReportLanguage::Russian)
+            << int(Language::Russian)
             << QStringLiteral("Иванов Иван Иванович\n"
                               "№\tНачало периода\tКонец периода\tКоэфф.\tКалендарная\tЛьготная\t"
                               "Примечание\n"
@@ -41,7 +42,7 @@ private slots:
                               "Льготная выслуга\t12 лет 06 месяцев 00 дней\n"
                               "Чистая льготная выслуга\t2 лет 6 месяцев 0 дней\n");
         QTest::newRow("Ukrainian")
-            << int(ReportLanguage::Ukrainian)
+            << int(Language::Ukrainian)
             << QStringLiteral("Иванов Иван Иванович\n"
                               "№\tПочаток перiоду\tКiнець перiоду\tКоефiц.\tКалендарна\tПiльгова\t"
                               "Примiтка\n"
@@ -54,28 +55,27 @@ private slots:
     void plainText() {
         QFETCH(int, language);
         QFETCH(QString, expected);
-        QCOMPARE(copyOfCalculation(calculation(ReportLanguage(language)), kNet).plainText,
-                 expected);
+        QCOMPARE(copyOfCalculation(calculation(Language(language)), kNet).plainText, expected);
     }
 
     // Whatever a cell holds, each row stays one line of seven tab-separated cells.
     void cellsStayOnOneLine_data() {
-        QTest::addColumn<ReportRow>("row");
+        QTest::addColumn<RowTexts>("row");
         QTest::addColumn<QString>("line");
         QTest::newRow("note with CR LF")
-            << ReportRow{"01.02.1990", "01.02.1995", "1",
-                         "05-00-00",   "05-00-00",   "Завод\r\nмастер\r\n"}
+            << RowTexts{"01.02.1990", "01.02.1995", "1",
+                        "05-00-00",   "05-00-00",   "Завод\r\nмастер\r\n"}
             << "1\t01.02.1990\t01.02.1995\t1\t05-00-00\t05-00-00\tЗавод мастер ";
         QTest::newRow("lone LF, CR and a tab in the note")
-            << ReportRow{"01.02.1990", "", "", "", "", "а\nб\rв\tг"}
+            << RowTexts{"01.02.1990", "", "", "", "", "а\nб\rв\tг"}
             << "1\t01.02.1990\t\t\t\t\tа б в г";
         QTest::newRow("blanks kept inside a note")
-            << ReportRow{"", "", "", "", "", "цех  №3"} << "1\t\t\t\t\t\tцех  №3";
+            << RowTexts{"", "", "", "", "", "цех  №3"} << "1\t\t\t\t\t\tцех  №3";
         QTest::newRow("interval only (intervals mode)")
-            << ReportRow{"", "", "", "", "01-06-00", ""} << "1\t\t\t\t\t01-06-00\t";
+            << RowTexts{.preferential = "01-06-00"} << "1\t\t\t\t\t01-06-00\t";
     }
     void cellsStayOnOneLine() {
-        QFETCH(ReportRow, row);
+        QFETCH(RowTexts, row);
         QFETCH(QString, line);
         ReportInput in;
         in.rows[0] = row;
@@ -85,16 +85,16 @@ private slots:
     }
 
     void filledRows_data() {
-        QTest::addColumn<ReportRow>("row");
+        QTest::addColumn<RowTexts>("row");
         QTest::addColumn<bool>("copied");
-        QTest::newRow("empty") << ReportRow{} << false;
-        QTest::newRow("blanks only") << ReportRow{" ", "", "", "", "", "\r\n"} << false;
-        QTest::newRow("coefficient alone") << ReportRow{"", "", "1", "", "", ""} << false;
-        QTest::newRow("start date alone") << ReportRow{"01.02.1990", "", "", "", "", ""} << true;
-        QTest::newRow("note alone") << ReportRow{"", "", "", "", "", "Завод"} << true;
+        QTest::newRow("empty") << RowTexts{} << false;
+        QTest::newRow("blanks only") << RowTexts{" ", "", "", "", "", "\r\n"} << false;
+        QTest::newRow("coefficient alone") << RowTexts{"", "", "1", "", "", ""} << false;
+        QTest::newRow("start date alone") << RowTexts{"01.02.1990", "", "", "", "", ""} << true;
+        QTest::newRow("note alone") << RowTexts{"", "", "", "", "", "Завод"} << true;
     }
     void filledRows() {
-        QFETCH(ReportRow, row);
+        QFETCH(RowTexts, row);
         QFETCH(bool, copied);
         ReportInput in;
         in.rows[29] = row;
@@ -106,7 +106,7 @@ private slots:
 
     // Totals as the window lays them out, on several lines, read as one.
     void totalsOnOneLine() {
-        ReportInput in = calculation(ReportLanguage::Russian);
+        ReportInput in = calculation(Language::Russian);
         in.calendarTotal = QStringLiteral("10 лет\r\n00 месяцев\r\n  00 дней  ");
         const CalculationCopy copy = copyOfCalculation(in, QStringLiteral("2 лет\n6 месяцев"));
         QVERIFY(copy.plainText.contains(
@@ -117,7 +117,7 @@ private slots:
     }
 
     void html_isATableOfTheSameCells() {
-        const CalculationCopy copy = copyOfCalculation(calculation(ReportLanguage::Russian), kNet);
+        const CalculationCopy copy = copyOfCalculation(calculation(Language::Russian), kNet);
         QVERIFY(copy.html.contains(QStringLiteral("<meta charset=\"utf-8\">")));
         QVERIFY(copy.html.contains(QStringLiteral("<p><b>Иванов Иван Иванович</b></p>")));
         QVERIFY(copy.html.contains(
@@ -135,7 +135,7 @@ private slots:
 
     // Every text is escaped: a name or a note can hold anything the clerk typed.
     void html_escapesEveryText() {
-        ReportInput in = calculation(ReportLanguage::Russian);
+        ReportInput in = calculation(Language::Russian);
         in.name = QStringLiteral("<b>Иванов & \"сын\"</b>");
         in.rows[0].note = QStringLiteral("<script>alert(1)</script> 5 < 6 > 4");
         in.rows[0].start = QStringLiteral("&amp;");

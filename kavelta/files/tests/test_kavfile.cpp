@@ -3,6 +3,7 @@
 
 #include <QTest>
 
+using namespace kavelta;
 using namespace kavelta::files;
 
 namespace {
@@ -13,7 +14,7 @@ const QByteArray kIvan = "\xC8\xE2\xE0\xED";            // Иван
 const QByteArray kPervaya = "\xEF\xE5\xF0\xE2\xE0\xFF"; // первая
 const QByteArray kVtoraya = "\xE2\xF2\xEE\xF0\xE0\xFF"; // вторая
 
-RowRecord example() {
+RowTexts example() {
     return {QStringLiteral("01.02.1990"), QStringLiteral("01.02.1995"), QStringLiteral("1"),
             QStringLiteral("05-00-00"),   QStringLiteral("05-00-00"),   QStringLiteral("Завод")};
 }
@@ -52,7 +53,7 @@ private slots:
         QFETCH(QStringList, fields);
         QFETCH(QString, line);
         QFETCH(int, length);
-        const RowRecord r{fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]};
+        const RowTexts r{fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]};
         QCOMPARE(recordLine(r), line);
         QCOMPARE(line.size(), length);
     }
@@ -76,11 +77,11 @@ private slots:
 
     // The whole file, byte by byte, as the layout gives it.
     void fileBytes_exact() {
-        std::array<QString, kFileRows> lines;
+        std::array<QString, kRows> lines;
         for (QString& l : lines)
             l = recordLine({});
         lines[0] = recordLine(example());
-        RowRecord withBreaks;
+        RowTexts withBreaks;
         withBreaks.note = QStringLiteral("первая\r\nвторая");
         lines[29] = recordLine(withBreaks);
         const QByteArray bytes = fileBytes(nameLine(QStringLiteral("Иванов\r\nИван")), lines);
@@ -221,7 +222,7 @@ private slots:
         QFETCH(QStringList, firstRows);
         const FileLinesRead r = splitLines(bytes);
         QCOMPARE(r.nameLine, nameLine);
-        for (int i = 0; i < kFileRows; ++i)
+        for (int i = 0; i < kRows; ++i)
             QCOMPARE(r.rows[size_t(i)], firstRows.value(i));
     }
 
@@ -305,9 +306,9 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, reported);
         QFETCH(uint, character);
-        std::array<RowRecord, kFileRows> rows;
+        std::array<RowTexts, kRows> rows;
         if (row >= 0) {
-            RowRecord& r = rows[size_t(row)];
+            RowTexts& r = rows[size_t(row)];
             QString* fields[] = {&r.start,        &r.end,      &r.coefficient,
                                  &r.preferential, &r.calendar, &r.note};
             *fields[field] = text;
@@ -333,9 +334,9 @@ private slots:
 
     // A full grid with notes, written and read back through the bytes of a file.
     void roundTrip_fullGrid() {
-        std::array<RowRecord, kFileRows> rows;
-        for (int i = 0; i < kFileRows; ++i) {
-            RowRecord& r = rows[size_t(i)];
+        std::array<RowTexts, kRows> rows;
+        for (int i = 0; i < kRows; ++i) {
+            RowTexts& r = rows[size_t(i)];
             r.start = QStringLiteral("%1.01.19%2").arg(i % 28 + 1, 2, 10, QChar(u'0')).arg(60 + i);
             r.end = QStringLiteral("%1.06.19%2").arg(i % 28 + 1, 2, 10, QChar(u'0')).arg(61 + i);
             r.coefficient = QStringList{"1", "1.5", "2", "0.5"}[i % 4];
@@ -345,12 +346,12 @@ private slots:
                                 : QStringLiteral("Завод №%1\r\nмастер; цех \"*\" ;-*-*").arg(i);
         }
         const QString name = QStringLiteral("Іваненко Їжак\r\nПетрович");
-        std::array<QString, kFileRows> lines;
-        for (int i = 0; i < kFileRows; ++i)
+        std::array<QString, kRows> lines;
+        for (int i = 0; i < kRows; ++i)
             lines[size_t(i)] = recordLine(rows[size_t(i)]);
         const FileLinesRead back = splitLines(fileBytes(nameLine(name), lines));
         QCOMPARE(nameFromLine(back.nameLine), name);
-        for (int i = 0; i < kFileRows; ++i) {
+        for (int i = 0; i < kRows; ++i) {
             QCOMPARE(back.rows[size_t(i)], lines[size_t(i)]);
             const LoadedRow r = parseRowLine(back.rows[size_t(i)]);
             QCOMPARE(r.start, rows[size_t(i)].start);

@@ -6,6 +6,7 @@
 #include "kavelta/files/kavfile.h"
 #include <QTest>
 
+using namespace kavelta;
 using namespace kavelta::files;
 
 class TestKavFileLoad : public QObject {

@@ -5,13 +5,14 @@
 #include "kavelta/files/tests/notebreaks.h"
 #include <QTest>
 
+using namespace kavelta;
 using namespace kavelta::files;
 using kavelta::files::testing::crLf;
 using Reason = Unsavable::Reason;
 
 namespace {
 
-RowRecord rowOf(const QStringList& f) {
+RowTexts rowOf(const QStringList& f) {
     return {f.value(0), f.value(1), f.value(2), f.value(3), f.value(4), f.value(5)};
 }
 
@@ -128,9 +129,9 @@ private slots:
         QFETCH(QStringList, fields);
         QFETCH(QString, unsavable);
         QFETCH(int, reason);
-        std::array<RowRecord, kFileRows> rows;
+        std::array<RowTexts, kRows> rows;
         rows[size_t(row)] = rowOf(fields);
-        rows[size_t((row + 1) % kFileRows)] = rowOf({"01.01.1990", "01.01.1991", "1"});
+        rows[size_t((row + 1) % kRows)] = rowOf({"01.01.1990", "01.01.1991", "1"});
 
         const std::vector<Unsavable> problems = findUnsavable(name, rows);
         if (!unsavable.isEmpty()) {
@@ -146,12 +147,12 @@ private slots:
         const QByteArray first = problems.empty() ? QByteArray() : describe(problems[0]).toUtf8();
         QVERIFY2(problems.empty(), first.constData());
 
-        std::array<QString, kFileRows> lines;
-        for (size_t i = 0; i < size_t(kFileRows); ++i)
+        std::array<QString, kRows> lines;
+        for (size_t i = 0; i < size_t(kRows); ++i)
             lines[i] = recordLine(rows[i]);
         const FileLinesRead back = splitLines(fileBytes(nameLine(name), lines));
         QCOMPARE(nameFromLine(back.nameLine), crLf(name));
-        for (size_t i = 0; i < size_t(kFileRows); ++i) {
+        for (size_t i = 0; i < size_t(kRows); ++i) {
             QCOMPARE(back.rows[i], lines[i]);
             const LoadedRow r = parseRowLine(back.rows[i]);
             QVERIFY(!r.unreadable);
@@ -244,7 +245,7 @@ private slots:
     // Every problem is listed, the name first and then row by row, so that one message
     // can name them all.
     void findUnsavable_listsEveryField() {
-        std::array<RowRecord, kFileRows> rows;
+        std::array<RowTexts, kRows> rows;
         rows[2] = rowOf({"1.1.90", "", "", "", "", "a~~b"});
         rows[20] = rowOf({"", "", "", "", "", QStringLiteral("Café")});
         const std::vector<Unsavable> found = findUnsavable(QStringLiteral("x~~"), rows);
@@ -275,8 +276,8 @@ private slots:
         QVERIFY(fitsFileLimit(bytes));
 
         const FileLinesRead read = splitLines(bytes);
-        std::array<QString, kFileRows> lines;
-        for (size_t i = 0; i < size_t(kFileRows); ++i) {
+        std::array<QString, kRows> lines;
+        for (size_t i = 0; i < size_t(kRows); ++i) {
             const LoadedRow r = parseRowLine(read.rows[i]);
             lines[i] = recordLine({r.start, r.end, r.coefficient, {}, {}, r.note});
         }

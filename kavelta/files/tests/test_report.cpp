@@ -2,6 +2,7 @@
 
 #include <QTest>
 
+using namespace kavelta;
 using namespace kavelta::files;
 
 namespace {
@@ -48,14 +49,14 @@ QStringList literalPieces(QString s) {
     return pieces;
 }
 
-ReportInput twoRows(ReportLanguage lang) {
+ReportInput twoRows(Language lang) {
     ReportInput in;
     in.language = lang;
     in.name = QStringLiteral("Иванов Иван Иванович");
     in.calendarTotal = QStringLiteral("10 лет           00 месяцев  00 дней");
     in.preferentialTotal = QStringLiteral("12 лет           06 месяцев  00 дней");
     in.rows[0] = {"01.02.1990", "01.02.1995", "1", "05-00-00", "05-00-00", "Завод"};
-    in.rows[2] = {"01.02.1995", "01.02.2000", "1.5", "05-00-00", "07-06-00", ""};
+    in.rows[2] = {"01.02.1995", "01.02.2000", "1.5", "07-06-00", "05-00-00", ""};
     in.rows[3] = {"01.02.2000", "", "1", "", "", "не печатается"}; // only a start date
     in.rows[4] = {"", "01.02.2000", "1", "", "", ""};              // only an end date
     return in;
@@ -123,7 +124,7 @@ private slots:
             kWide, "10|8:01.02.1990|30:01.02.1995|52:1|65:05-00-00|81:05-00-00|95:Завод",
             "10|8:01.02.1995|30:01.02.2000|52:1.5|65:05-00-00|81:07-06-00|95:", kWide, "10"};
         QTest::newRow("Russian")
-            << int(ReportLanguage::Russian)
+            << int(Language::Russian)
             << top +
                    QStringList{"10b|5:Начало периода|26:Конец периода|46:Коэфф.|60:Итог (лет, "
                                "месяцев, дней)|92:Примечание:",
@@ -133,7 +134,7 @@ private slots:
                                "месяцев  00 дней",
                                "10b|40:Льготная        -   12 лет           06 месяцев  00 дней"};
         QTest::newRow("Ukrainian")
-            << int(ReportLanguage::Ukrainian)
+            << int(Language::Ukrainian)
             << top +
                    QStringList{"10b|5:Початок перiоду|26:Кiнець перiоду|46:Коефiц.|60:Всього "
                                "(рокiв, мiсяцiв, днів)|92:Примiтка:",
@@ -146,13 +147,13 @@ private slots:
     void periods() {
         QFETCH(int, language);
         QFETCH(QStringList, lines);
-        const Report r = buildReport(twoRows(ReportLanguage(language)));
+        const Report r = buildReport(twoRows(Language(language)));
         QVERIFY(r.landscape);
         QCOMPARE(describe(r), lines);
     }
 
     void periods_longNotes() {
-        ReportInput in = twoRows(ReportLanguage::Russian);
+        ReportInput in = twoRows(Language::Russian);
         const QString n120 = letters(120);
         in.rows[0].note = n120;
         in.rows[2].note = QStringLiteral("Завод\r\nмастер");
@@ -171,14 +172,14 @@ private slots:
     void intervals_data() {
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("totalLabel");
-        QTest::newRow("Russian") << int(ReportLanguage::Russian) << QStringLiteral("Итого выслуга");
+        QTest::newRow("Russian") << int(Language::Russian) << QStringLiteral("Итого выслуга");
         QTest::newRow("Ukrainian still prints Интервал")
-            << int(ReportLanguage::Ukrainian) << QStringLiteral("Вислуга рокiв складає");
+            << int(Language::Ukrainian) << QStringLiteral("Вислуга рокiв складає");
     }
     void intervals() {
         QFETCH(int, language);
         QFETCH(QString, totalLabel);
-        ReportInput in = twoRows(ReportLanguage(language));
+        ReportInput in = twoRows(Language(language));
         in.periods = false;
         in.rows[10].preferential = QStringLiteral("01-06-00"); // a typed interval, no dates
         const Report r = buildReport(in);
@@ -192,7 +193,7 @@ private slots:
 
     // The name box is multi-line: its further lines print under the first, at its column.
     void nameWithLineBreak() {
-        ReportInput in = twoRows(ReportLanguage::Russian);
+        ReportInput in = twoRows(Language::Russian);
         in.name = QStringLiteral("Иванов\r\nИван");
         const QStringList all = describe(buildReport(in));
         QCOMPARE(all.mid(2, 3), (QStringList{"14b|30:Иванов", "14b|30:Иван", "10b"}));
@@ -203,19 +204,19 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("pages");
         QTest::addColumn<QString>("text");
-        QTest::newRow("Russian") << int(ReportLanguage::Russian) << 2 << 3
+        QTest::newRow("Russian") << int(Language::Russian) << 2 << 3
                                  << QStringLiteral("Страница 2 из 3");
         QTest::newRow("Ukrainian")
-            << int(ReportLanguage::Ukrainian) << 1 << 1 << QStringLiteral("Сторінка 1 з 1");
+            << int(Language::Ukrainian) << 1 << 1 << QStringLiteral("Сторінка 1 з 1");
         QTest::newRow("two-digit numbers")
-            << int(ReportLanguage::Russian) << 10 << 12 << QStringLiteral("Страница 10 из 12");
+            << int(Language::Russian) << 10 << 12 << QStringLiteral("Страница 10 из 12");
     }
     void pageFooter() {
         QFETCH(int, language);
         QFETCH(int, page);
         QFETCH(int, pages);
         QFETCH(QString, text);
-        const auto lang = ReportLanguage(language);
+        const auto lang = Language(language);
         QCOMPARE(kavelta::files::pageFooter(lang, QDate(2026, 3, 7), page, pages),
                  (PageFooter{QStringLiteral("07.03.2026"), text}));
         // The report carries its language to the footers.

@@ -16,6 +16,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+using namespace kavelta;
 using namespace kavelta::files;
 
 namespace {
@@ -30,8 +31,8 @@ ReportInput sample(bool periods) {
     in.rows[1] = {"01.02.1995",
                   "01.02.2000",
                   "1.5",
-                  "05-00-00",
                   "07-06-00",
+                  "05-00-00",
                   QStringLiteral("Шахта \"Глубокая\", горнорабочий очистного забоя, "
                                  "подземный стаж, вторая смена, участок номер семь")};
     return in;
@@ -68,7 +69,7 @@ double wordLeft(const QString& pdf, const QString& word) {
 }
 
 // A note long enough to fill about three landscape pages.
-ReportInput longReport(ReportLanguage language) {
+ReportInput longReport(Language language) {
     ReportInput in = sample(true);
     in.language = language;
     QString note;
@@ -113,11 +114,16 @@ QString pageText(const QString& pdf, int page) {
 
 // A report with the widest texts its fields take: ten-character dates, four-character
 // coefficients, full lengths and a note of broad letters.
-ReportInput widest(bool periods, ReportLanguage language) {
+ReportInput widest(bool periods, Language language) {
     ReportInput in = sample(periods);
     in.language = language;
-    for (ReportRow& r : in.rows)
-        r = {"28.02.1990", "30.12.2008", "0.75", "18-11-29", "28-05-14", QString(55, QChar(u'Ж'))};
+    for (RowTexts& r : in.rows)
+        r = {.start = "28.02.1990",
+             .end = "30.12.2008",
+             .coefficient = "0.75",
+             .preferential = "28-05-14",
+             .calendar = "18-11-29",
+             .note = QString(55, QChar(u'Ж'))};
     return in;
 }
 
@@ -139,10 +145,10 @@ private slots:
         QTest::addColumn<QString>("pageOf");
         const QString ru = QStringLiteral("Страница %1 из %2");
         const QString uk = QStringLiteral("Сторінка %1 з %2");
-        QTest::newRow("Russian, one page") << int(ReportLanguage::Russian) << false << ru;
-        QTest::newRow("Ukrainian, one page") << int(ReportLanguage::Ukrainian) << false << uk;
-        QTest::newRow("Russian, several pages") << int(ReportLanguage::Russian) << true << ru;
-        QTest::newRow("Ukrainian, several pages") << int(ReportLanguage::Ukrainian) << true << uk;
+        QTest::newRow("Russian, one page") << int(Language::Russian) << false << ru;
+        QTest::newRow("Ukrainian, one page") << int(Language::Ukrainian) << false << uk;
+        QTest::newRow("Russian, several pages") << int(Language::Russian) << true << ru;
+        QTest::newRow("Ukrainian, several pages") << int(Language::Ukrainian) << true << uk;
     }
     // Each page ends with the date of printing and its number of all, down in the bottom
     // margin: the text area above keeps every line where it was.
@@ -150,8 +156,8 @@ private slots:
         QFETCH(int, language);
         QFETCH(bool, longNote);
         QFETCH(QString, pageOf);
-        ReportInput in = longNote ? longReport(ReportLanguage(language)) : sample(true);
-        in.language = ReportLanguage(language);
+        ReportInput in = longNote ? longReport(Language(language)) : sample(true);
+        in.language = Language(language);
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
         QCOMPARE(ReportPrinter::saveAsPdf(buildReport(in), pdf), QString());
@@ -195,8 +201,7 @@ private slots:
     }
     void preview_opensWithoutPrinter() {
         QFETCH(bool, longNote);
-        const Report report =
-            buildReport(longNote ? longReport(ReportLanguage::Russian) : sample(true));
+        const Report report = buildReport(longNote ? longReport(Language::Russian) : sample(true));
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
         QCOMPARE(ReportPrinter::saveAsPdf(report, pdf), QString());
@@ -296,10 +301,9 @@ private slots:
         QTest::addColumn<int>("dpi");
         for (int dpi : {300, 600, 1200})
             for (bool periods : {true, false})
-                for (int language : {int(ReportLanguage::Russian), int(ReportLanguage::Ukrainian)})
-                    QTest::addRow(
-                        "%s, %s, %d dpi", periods ? "periods" : "intervals",
-                        language == int(ReportLanguage::Russian) ? "Russian" : "Ukrainian", dpi)
+                for (int language : {int(Language::Russian), int(Language::Ukrainian)})
+                    QTest::addRow("%s, %s, %d dpi", periods ? "periods" : "intervals",
+                                  language == int(Language::Russian) ? "Russian" : "Ukrainian", dpi)
                         << periods << language << dpi;
     }
     void columnsNeverTouch() {
@@ -309,7 +313,7 @@ private slots:
         QTemporaryDir dir;
         QPdfWriter device(dir.filePath(QStringLiteral("measure.pdf")));
         device.setResolution(dpi);
-        const Report report = buildReport(widest(periods, ReportLanguage(language)));
+        const Report report = buildReport(widest(periods, Language(language)));
         QStringList faults;
         for (const ReportLine& line : report.lines) {
             const auto placed = ReportPrinter::place(line, device);

@@ -42,15 +42,15 @@ QString fileWithOneWord(qint64 bytes, bool inName) {
     QByteArray out;
     out.reserve(bytes);
     if (inName) {
-        const qint64 chars = bytes - 4 - emptyRow.size() * kavelta::files::kFileRows;
+        const qint64 chars = bytes - 4 - emptyRow.size() * kavelta::kRows;
         out = "\"" + QByteArray(chars, '\xE6') + "\"\r\n";
-        for (int i = 0; i < kavelta::files::kFileRows; ++i)
+        for (int i = 0; i < kavelta::kRows; ++i)
             out += emptyRow;
     } else {
         const qint64 chars =
-            bytes - 4 - (rowHead.size() + 3) - emptyRow.size() * (kavelta::files::kFileRows - 1);
+            bytes - 4 - (rowHead.size() + 3) - emptyRow.size() * (kavelta::kRows - 1);
         out = "\"\"\r\n" + rowHead + QByteArray(chars, '\xE6') + "\"\r\n";
-        for (int i = 1; i < kavelta::files::kFileRows; ++i)
+        for (int i = 1; i < kavelta::kRows; ++i)
             out += emptyRow;
     }
     const QString path =

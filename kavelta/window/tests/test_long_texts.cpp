@@ -36,7 +36,7 @@ QByteArray fileWithName(const QString& name) {
     QString line = name;
     line.replace(QStringLiteral("\r\n"), QStringLiteral("~~"));
     QByteArray bytes = "\"" + QStringEncoder("windows-1251").encode(line) + "\"\r\n";
-    for (int i = 0; i < kavelta::files::kFileRows; ++i)
+    for (int i = 0; i < kavelta::kRows; ++i)
         bytes += "\";;*;**;***;-*-*\"\r\n";
     return bytes;
 }
