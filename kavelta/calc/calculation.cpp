@@ -1,52 +1,75 @@
 #include "calculation.h"
 
-#include "evaluation.h"
-
-#include <QSignalBlocker>
-
 namespace kavelta {
 
-namespace {
+// The data of a calculation, its options and what undo, the files and the record check
+// read of it. The rules that work lengths and totals out are in calculationrules.cpp.
 
-const QString kHalf = QStringLiteral("0.5");
-
-size_t index(Field f) {
-    return size_t(f);
+Calculation::Calculation(QObject* parent) : QObject(parent) {
+    // What the total boxes show before anything is counted, as they were designed.
+    m_totals[size_t(Total::Calendar)] = QStringLiteral("00 лет 00 \r\nмесяцев 00 \r\nдней\r\n");
+    m_totals[size_t(Total::Preferential)] = QStringLiteral("00-00-00");
+    m_totals[size_t(Total::Net)] = QStringLiteral("00-00-00");
 }
 
-} // namespace
+Calculation::Batch::Batch(Calculation& calculation) : m_calculation(calculation) {
+    ++m_calculation.m_batchDepth;
+}
 
-Calculation::Calculation(QObject* parent) : QObject(parent) {}
+Calculation::Batch::~Batch() {
+    m_calculation.endBatch();
+}
+
+void Calculation::endBatch() {
+    if (--m_batchDepth > 0 || !m_changes.any()) return;
+    // Taken out first: a view answering the change may start an operation of its own.
+    const Changes what = std::exchange(m_changes, Changes{});
+    emit changed(what);
+}
 
 const QString& Calculation::text(int row, Field field) const {
-    return m_rows[size_t(row)].texts[index(field)];
+    return m_rows[size_t(row)].texts[size_t(field)];
 }
 
-void Calculation::setText(int row, Field field, const QString& text) {
-    QString& stored = m_rows[size_t(row)].texts[index(field)];
+void Calculation::store(int row, Field field, const QString& text) {
+    QString& stored = m_rows[size_t(row)].texts[size_t(field)];
     if (stored == text) return;
     stored = text;
     if (field == Field::Coefficient) m_autoCoefficient[size_t(row)] = false;
     if (field == Field::Start || field == Field::End || field == Field::Coefficient)
         m_findingsStale = true;
-    emit fieldChanged(row, field);
+    m_changes.fields.set(Changes::index(row, field));
+    ++m_revision;
+}
+
+void Calculation::setText(int row, Field field, const QString& text) {
+    const Batch batch(*this);
+    store(row, field, text);
 }
 
 const QString& Calculation::note(int row) const {
     return m_rows[size_t(row)].note;
 }
 
-void Calculation::setNote(int row, const QString& note) {
+void Calculation::storeNote(int row, const QString& note) {
     QString& stored = m_rows[size_t(row)].note;
     if (stored == note) return;
     stored = note;
-    emit noteChanged(row);
+    m_changes.notes.set(size_t(row));
+    ++m_revision;
+}
+
+void Calculation::setNote(int row, const QString& note) {
+    const Batch batch(*this);
+    storeNote(row, note);
 }
 
 void Calculation::setName(const QString& name) {
+    const Batch batch(*this);
     if (m_name == name) return;
     m_name = name;
-    emit nameChanged();
+    m_changes.name = true;
+    ++m_revision;
 }
 
 const QString& Calculation::totalText(Total which) const {
@@ -57,14 +80,14 @@ void Calculation::setTotalText(Total which, const QString& text) {
     QString& stored = m_totals[size_t(which)];
     if (stored == text) return;
     stored = text;
-    emit totalChanged(which);
+    m_changes.totals.set(size_t(which));
 }
 
 RowTexts Calculation::row(int i) const {
     const Row& r = m_rows[size_t(i)];
-    return {r.texts[index(Field::Start)],       r.texts[index(Field::End)],
-            r.texts[index(Field::Coefficient)], r.texts[index(Field::Preferential)],
-            r.texts[index(Field::Calendar)],    r.note};
+    return {r.texts[size_t(Field::Start)],       r.texts[size_t(Field::End)],
+            r.texts[size_t(Field::Coefficient)], r.texts[size_t(Field::Preferential)],
+            r.texts[size_t(Field::Calendar)],    r.note};
 }
 
 std::array<RowTexts, kRows> Calculation::rows() const {
@@ -80,27 +103,34 @@ CalculationState Calculation::state() const {
 }
 
 void Calculation::restore(const CalculationState& state) {
-    {
-        const QSignalBlocker quiet(this);
-        for (int i = 0; i < kRows; ++i) {
-            const RowTexts& r = state.rows[size_t(i)];
-            setText(i, Field::Start, r.start);
-            setText(i, Field::End, r.end);
-            setText(i, Field::Coefficient, r.coefficient);
-            setText(i, Field::Preferential, r.preferential);
-            setText(i, Field::Calendar, r.calendar);
-            setNote(i, r.note);
-        }
-        m_autoCoefficient = state.automaticCoefficient;
-        setName(state.name);
-        m_enterprise = state.enterprise;
-        m_dismissalDayCounts = state.dismissalDayCounts;
-        m_studyCap = state.studyCap;
-        m_calendar = state.calendarTotal;
-        m_preferential = state.preferentialTotal;
-        m_findingsStale = true;
+    const Batch batch(*this);
+    for (int i = 0; i < kRows; ++i) {
+        const RowTexts& r = state.rows[size_t(i)];
+        store(i, Field::Start, r.start);
+        store(i, Field::End, r.end);
+        store(i, Field::Coefficient, r.coefficient);
+        store(i, Field::Preferential, r.preferential);
+        store(i, Field::Calendar, r.calendar);
+        storeNote(i, r.note);
     }
-    emit restored();
+    m_autoCoefficient = state.automaticCoefficient;
+    if (m_name != state.name) {
+        m_name = state.name;
+        m_changes.name = true;
+        ++m_revision;
+    }
+    if (m_enterprise != state.enterprise || m_dismissalDayCounts != state.dismissalDayCounts ||
+        m_studyCap != state.studyCap) {
+        m_changes.options = true;
+        ++m_revision;
+    }
+    m_enterprise = state.enterprise;
+    m_dismissalDayCounts = state.dismissalDayCounts;
+    m_studyCap = state.studyCap;
+    m_calendar = state.calendarTotal;
+    m_preferential = state.preferentialTotal;
+    m_findingsStale = true;
+    m_changes.restored = true;
     showTotalsInLanguage();
 }
 
@@ -127,194 +157,44 @@ bool Calculation::rowHoldsData(int i) const {
            !text(i, Field::Coefficient).isEmpty() || !note(i).isEmpty();
 }
 
-// Full-time study under power structures shows its preferential length as its calendar one.
-bool Calculation::studyRow(int i) const {
-    return m_enterprise == Enterprise::Power && text(i, Field::Coefficient) == kHalf;
+void Calculation::setEnterprise(Enterprise type) {
+    const Batch batch(*this);
+    if (m_enterprise == type) return;
+    m_enterprise = type;
+    ++m_revision;
+    m_changes.options = true;
 }
 
-void Calculation::evaluateRow(int i) {
-    // The dates as they were when the evaluation began: the texts set below may run the
-    // change handling of the row, and with it this evaluation again.
-    const QString start = text(i, Field::Start), end = text(i, Field::End);
-    if (!usableDate(start) || !usableDate(end)) {
-        setText(i, Field::Preferential, QString());
-        setText(i, Field::Calendar, QString());
-        preferentialTotals(i);
-        calendarTotals();
-        return;
-    }
-    // An untouched coefficient counts 1; setting it evaluates the row once through first.
-    if (text(i, Field::Coefficient).isEmpty()) {
-        setText(i, Field::Coefficient, QStringLiteral("1"));
-        m_autoCoefficient[size_t(i)] = text(i, Field::Coefficient) == u"1";
-    }
-    const Decimal k = Decimal::read(text(i, Field::Coefficient));
-    evaluateCalendar(i);
-    const PreferentialResult p = PreferentialSpan(start, end, k, m_dismissalDayCounts);
-    if (p.negative) emit reversedPeriod();
-    setText(i, Field::Preferential, RowSpanText(studyCap(p.span, k, m_studyCap)));
-    preferentialTotals(i);
+void Calculation::setDismissalDayCounts(bool on) {
+    const Batch batch(*this);
+    if (m_dismissalDayCounts == on) return;
+    m_dismissalDayCounts = on;
+    ++m_revision;
+    m_findingsStale = true;
+    m_changes.options = true;
 }
 
-void Calculation::evaluateCalendar(int i) {
-    const QString start = text(i, Field::Start), end = text(i, Field::End);
-    if (!usableDate(start) || !usableDate(end)) return;
-    const CalendarResult c = CalendarSpan(start, end, m_dismissalDayCounts);
-    if (c.negative) emit reversedPeriod();
-    setText(i, Field::Calendar, RowSpanText(c.span));
-    calendarTotals();
+void Calculation::setStudyCap(bool on) {
+    const Batch batch(*this);
+    if (m_studyCap == on) return;
+    m_studyCap = on;
+    ++m_revision;
+    m_changes.options = true;
 }
 
-void Calculation::preferentialTotals(int i) {
-    if (studyRow(i)) setText(i, Field::Calendar, text(i, Field::Preferential));
-    if (m_mode == EntryMode::Periods) emit totalsShown(false);
-    m_preferential = columnTotal(Field::Preferential);
-    showTotal(Total::Preferential, m_preferential);
-    // The study row's calendar length changed with it: the calendar total is always the sum
-    // of the calendar column as it now stands.
-    if (studyRow(i))
-        calendarTotals();
-    else
-        netTotals();
+void Calculation::setMode(EntryMode mode) {
+    const Batch batch(*this);
+    if (m_mode == mode) return;
+    m_mode = mode;
+    m_changes.mode = true;
 }
 
-void Calculation::calendarTotals() {
-    // Every study row counts with its preferential length in the calendar total, not only
-    // the row being evaluated.
-    for (int r = 0; r < kRows; ++r)
-        if (studyRow(r)) setText(r, Field::Calendar, text(r, Field::Preferential));
-    if (m_mode == EntryMode::Periods) emit totalsShown(true);
-    m_calendar = columnTotal(Field::Calendar);
-    showTotal(Total::Calendar, m_calendar);
-    netTotals();
-}
-
-void Calculation::netTotals() {
-    // Exact over any range of years: a long calendar total gives a current net, never a
-    // stale one.
-    showTotal(Total::Net, netSpan(m_calendar, m_preferential));
-}
-
-void Calculation::showTotal(Total which, const Span& span) {
-    ShownTotal& last = m_shownTotals[size_t(which)];
-    if (!last.valid || last.span != span || last.language != m_language) {
-        last.text =
-            which == Total::Net ? NetSpanText(span, m_language) : TotalSpanText(span, m_language);
-        last.span = span;
-        last.language = m_language;
-        last.valid = true;
-    }
-    setTotalText(which, last.text);
-}
-
-Span Calculation::columnTotal(Field column) const {
-    // Typed intervals are read as a clerk writes them; lengths the program wrote keep their
-    // reading.
-    const bool typed = column == Field::Preferential && m_mode == EntryMode::Intervals;
-    SpanSum sum;
-    for (const Row& row : m_rows) {
-        if (typed)
-            sum.addInterval(row.texts[index(column)]);
-        else
-            sum.add(row.texts[index(column)]);
-    }
-    return sum.carried();
-}
-
-void Calculation::showTotalsInLanguage() {
-    showTotal(Total::Calendar, m_calendar);
-    showTotal(Total::Preferential, m_preferential);
-    netTotals();
-}
-
-void Calculation::recalculateAll() {
-    // The calendar step of every row runs twice, so a reversed period is reported once more
-    // than in a single evaluation.
-    for (int i = 0; i < kRows; ++i) {
-        evaluateCalendar(i);
-        evaluateRow(i);
-    }
-}
-
-void Calculation::startDateEdited(int i) {
-    if (i == 0) return;
-    // Each blank repeats the end date above, whatever the start date holds by then.
-    const int length = int(text(i, Field::Start).size());
-    for (int p = 0; p < length; ++p) {
-        const QString& now = text(i, Field::Start);
-        if (p < now.size() && now[p] == u' ') setText(i, Field::Start, text(i - 1, Field::End));
-    }
-}
-
-void Calculation::coefficientEdited(int i) {
-    evaluateRow(i);
-    QString t = text(i, Field::Coefficient);
-    if (t.endsWith(u',')) {
-        t[t.size() - 1] = u'.';
-        setText(i, Field::Coefficient, t);
-    }
-}
-
-QList<Field> Calculation::movingFields() const {
-    if (m_mode == EntryMode::Intervals)
-        return {Field::Start, Field::End, Field::Coefficient, Field::Preferential};
-    return {Field::Start, Field::End, Field::Coefficient};
-}
-
-template <typename Move> void Calculation::moveRows(int from, Move move) {
-    {
-        const QSignalBlocker quiet(this);
-        move();
-    }
-    emit rowsMoved(from);
-    if (m_mode == EntryMode::Intervals) {
-        preferentialTotals(from);
-        return;
-    }
-    for (int i = from; i < kRows; ++i)
-        evaluateRow(i);
-}
-
-bool Calculation::insertRow(int at) {
-    constexpr int last = kRows - 1;
-    if (rowHoldsData(last)) return false;
-    const QList<Field> moving = movingFields();
-    moveRows(at, [&] {
-        for (int i = last; i > at; --i) {
-            for (Field f : moving)
-                setText(i, f, text(i - 1, f));
-            setNote(i, note(i - 1));
-            m_autoCoefficient[size_t(i)] = m_autoCoefficient[size_t(i - 1)];
-        }
-        for (Field f : moving)
-            setText(at, f, QString());
-        setNote(at, QString());
-    });
-    return true;
-}
-
-void Calculation::deleteRow(int at) {
-    const QList<Field> moving = movingFields();
-    moveRows(at, [&] {
-        for (int i = at; i + 1 < kRows; ++i) {
-            for (Field f : moving)
-                setText(i, f, text(i + 1, f));
-            setNote(i, note(i + 1));
-            m_autoCoefficient[size_t(i)] = m_autoCoefficient[size_t(i + 1)];
-        }
-        for (Field f : moving)
-            setText(kRows - 1, f, QString());
-        setNote(kRows - 1, QString());
-    });
-}
-
-void Calculation::clear() {
-    for (int i = 0; i < kRows; ++i) {
-        for (Field f : kFields)
-            setText(i, f, QString());
-        setNote(i, QString());
-    }
-    setName(QString());
+void Calculation::setLanguage(Language language) {
+    const Batch batch(*this);
+    if (m_language == language) return;
+    m_language = language;
+    m_changes.language = true;
+    showTotalsInLanguage();
 }
 
 } // namespace kavelta

@@ -1,15 +1,17 @@
 #pragma once
 // One service calculation: the texts of the 30 rows and their notes, the employee's name,
 // the options that change how rows count, the entry mode, the interface language and the
-// totals. The window shows this model and forwards every edit to it; the files and the
-// report read it.
+// totals, with the rules that work lengths and totals out of the rows. Nothing here types,
+// moves a focus or shows anything: the editor (editor.h) turns the clerk's keys into calls
+// of this model, and views show what `changed` says.
 //
-// The rules here run synchronously and re-enter one another exactly as the clerk expects
-// of the grid: a text set by a rule (the coefficient "1" of an untouched row, a length)
-// emits `fieldChanged` before `setText` returns, and the window runs that field's change
-// handling, which may evaluate the same row again. Every rule therefore reads the texts it
-// needs afresh and keeps its working values local.
+// Every public call is one operation. Its rules may run one another (an evaluation writes
+// the coefficient "1", then both lengths, then the totals); what they changed is collected
+// and told once, through `changed`, when the outermost operation ends. A caller that runs
+// several calls as one operation holds a `Batch`.
+#include "changes.h"
 #include "daycount.h"
+#include "enterprise.h"
 #include "language.h"
 #include "recordcheck.h"
 #include "rowtexts.h"
@@ -22,16 +24,7 @@
 
 namespace kavelta {
 
-enum class Enterprise { Civil, Power };
 enum class EntryMode { Periods, Intervals };
-
-// The texts of a row as the grid shows them.
-enum class Field { Start, End, Coefficient, Preferential, Calendar };
-inline constexpr std::array kFields = {Field::Start, Field::End, Field::Coefficient,
-                                       Field::Preferential, Field::Calendar};
-
-enum class Total { Calendar, Preferential, Net };
-
 // Everything undo gives back: the rows, the name, the options that decide the lengths and
 // the totals as last carried. The interface language and the entry mode are not part of it.
 struct CalculationState {
@@ -50,26 +43,44 @@ class Calculation : public QObject {
 public:
     explicit Calculation(QObject* parent = nullptr);
 
+    // Changes made while one is held are told once, when the outermost one ends.
+    class Batch {
+    public:
+        explicit Batch(Calculation& calculation);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        Calculation& m_calculation;
+    };
+
     // --- the data ---
     const QString& text(int row, Field field) const;
-    // Stores the text; a text different from the stored one emits `fieldChanged`.
+    // Stores the text as it is: no rule of typing runs (the editor runs those).
     void setText(int row, Field field, const QString& text);
     const QString& note(int row) const;
     void setNote(int row, const QString& note);
     const QString& name() const { return m_name; }
     void setName(const QString& name);
+    // The total boxes' texts: the designed zero texts until a totals step writes them.
     const QString& totalText(Total which) const;
-    void setTotalText(Total which, const QString& text);
 
     RowTexts row(int i) const;
     std::array<RowTexts, kRows> rows() const;
     // The coefficient is the "1" an evaluation wrote into an untouched row, not typed.
     bool coefficientWrittenByEvaluation(int i) const { return m_autoCoefficient[size_t(i)]; }
 
+    // Counts every change of the data (texts, notes, name, options): equal counts, nothing
+    // changed in between.
+    quint64 revision() const { return m_revision; }
+
     CalculationState state() const;
     // Puts a state back as it was, without evaluating anything and without a message; the
-    // totals are written in the current language. Emits `restored`.
+    // totals are written in the current language.
     void restore(const CalculationState& state);
+    // A saved calculation's name, dates, coefficients and notes, evaluated row by row.
+    void load(const QString& name, const std::array<RowTexts, kRows>& rows);
 
     // The record check of the rows as they stand (worked out when first asked after a
     // change).
@@ -85,18 +96,16 @@ public:
 
     // --- options, mode and language (none of them recalculates by itself) ---
     Enterprise enterprise() const { return m_enterprise; }
-    void setEnterprise(Enterprise type) { m_enterprise = type; }
+    void setEnterprise(Enterprise type);
     bool dismissalDayCounts() const { return m_dismissalDayCounts; }
-    void setDismissalDayCounts(bool on) {
-        m_dismissalDayCounts = on;
-        m_findingsStale = true;
-    }
+    void setDismissalDayCounts(bool on);
     bool studyCapOn() const { return m_studyCap; }
-    void setStudyCap(bool on) { m_studyCap = on; }
+    void setStudyCap(bool on);
     EntryMode mode() const { return m_mode; }
-    void setMode(EntryMode mode) { m_mode = mode; }
+    void setMode(EntryMode mode);
     Language language() const { return m_language; }
-    void setLanguage(Language language) { m_language = language; }
+    // The totals are written again in the new language.
+    void setLanguage(Language language);
 
     // The totals last carried, as exact decimals.
     Span calendarTotal() const { return m_calendar; }
@@ -115,44 +124,27 @@ public:
     // The three totals written again in the current language, from the totals last carried.
     void showTotalsInLanguage();
 
-    // What follows a change of a typed text, after the window has moved the focus.
-    // A blank in a start date repeats the end date of the row above.
-    void startDateEdited(int i);
-    // The row is evaluated; a decimal comma typed last becomes a point.
-    void coefficientEdited(int i);
-
     // Row `at` and the rows below move down one; false (nothing changed) when the last row
     // holds data that would be pushed out of the grid. The rows move whole and are evaluated
     // once they stand in their new places, so a valid record never reads as half-moved.
     bool insertRow(int at);
     // Row `at` goes, the rows below move up one, the last row is left empty.
     void deleteRow(int at);
-    // Every row, note and the name emptied.
+    // Every row, note and the name emptied, the totals counted over nothing and hidden.
     void clear();
 
 signals:
-    // A row's text changed, by the window or by a rule. The window's change handling runs
-    // from here and may re-enter the rules.
-    void fieldChanged(int row, kavelta::Field field);
-    void noteChanged(int row);
-    void nameChanged();
-    void totalChanged(kavelta::Total which);
-    // A totals step ran in the periods mode: the total boxes are to be seen. The calendar
-    // step shows the net total as well.
-    void totalsShown(bool withNet);
-    // A period whose end lies before its start was evaluated; the evaluation goes on.
-    void reversedPeriod();
-    // Rows `from` to the last were rewritten at once (insert, delete): every text and note of
-    // them is new, without the change handling of the single fields.
-    void rowsMoved(int from);
-    // A state was put back whole: every text, note, option and total may be new.
-    void restored();
+    void changed(const kavelta::Changes& what);
 
 private:
     struct Row {
         std::array<QString, kFields.size()> texts;
         QString note;
     };
+    void store(int row, Field field, const QString& text);
+    void storeNote(int row, const QString& note);
+    void setTotalText(Total which, const QString& text);
+    void endBatch();
     bool studyRow(int i) const;
     // The fields that move with a row: the typed ones (and the typed intervals in the
     // intervals mode, where they are the data).
@@ -160,6 +152,7 @@ private:
     template <typename Move> void moveRows(int from, Move move);
     Span columnTotal(Field column) const;
     void showTotal(Total which, const Span& span);
+    void totalsSeen(bool withNet);
 
     // The text last worked out for each total. A bulk command runs the totals steps once
     // per row, mostly over sums that have not changed.
@@ -170,6 +163,9 @@ private:
         bool valid = false;
     };
 
+    int m_batchDepth = 0;
+    quint64 m_revision = 0;
+    Changes m_changes;
     std::array<Row, kRows> m_rows;
     std::array<bool, kRows> m_autoCoefficient{};
     std::array<RowTexts, kRows> m_saved;
@@ -177,8 +173,8 @@ private:
     mutable bool m_findingsStale = true;
     QString m_savedName;
     QString m_name;
-    std::array<QString, 3> m_totals;
-    std::array<ShownTotal, 3> m_shownTotals;
+    std::array<QString, kTotals.size()> m_totals;
+    std::array<ShownTotal, kTotals.size()> m_shownTotals;
     Span m_calendar, m_preferential;
     Enterprise m_enterprise = Enterprise::Civil;
     bool m_dismissalDayCounts = false;

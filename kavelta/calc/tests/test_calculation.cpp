@@ -1,6 +1,7 @@
 // The calculation model on its own: no window, no application object. What the grid shows
 // is checked through the window's tests; here the rules and what they report.
 #include "kavelta/calc/calculation.h"
+#include "kavelta/calc/editor.h"
 #include "kavelta/calc/evaluation.h"
 
 #include <QSignalSpy>
@@ -39,33 +40,16 @@ private slots:
         QTest::addColumn<QString>("calendar");
         QTest::addColumn<QString>("preferential");
         QTest::addColumn<QString>("calendarTotal");
-        QTest::newRow("whole coefficient") << "01.02.1990"
-                                           << "01.02.1995"
-                                           << "2" << false << "05-00-00"
-                                           << "10-00-00"
-                                           << "05-00-00";
-        QTest::newRow("empty coefficient counts 1") << "01.02.1990"
-                                                    << "01.08.1990"
-                                                    << "" << false << "00-06-00"
-                                                    << "00-06-00"
-                                                    << "00-06-00";
-        QTest::newRow("study capped, civil") << "01.01.2000"
-                                             << "01.01.2007"
-                                             << "0.5" << false << "07-00-00"
-                                             << "02-06-00"
-                                             << "07-00-00";
+        QTest::addColumn<QString>("net");
+        // clang-format off
+        QTest::newRow("whole coefficient") << "01.02.1990" << "01.02.1995" << "2" << false << "05-00-00" << "10-00-00" << "05 лет           00 месяцев  00 дней" << "5 лет            0 месяцев  0 дней";
+        QTest::newRow("empty coefficient counts 1") << "01.02.1990" << "01.08.1990" << "" << false << "00-06-00" << "00-06-00" << "00 лет           06 месяцев  00 дней" << "0 лет            0 месяцев  0 дней";
+        QTest::newRow("study capped, civil") << "01.01.2000" << "01.01.2007" << "0.5" << false << "07-00-00" << "02-06-00" << "07 лет           00 месяцев  00 дней" << "0 лет            0 месяцев  -1620 дней";
         // Under power structures the study row counts its capped length in both columns,
         // and the calendar total is the sum of the calendar column.
-        QTest::newRow("study capped, power") << "01.01.2000"
-                                             << "01.01.2007"
-                                             << "0.5" << true << "02-06-00"
-                                             << "02-06-00"
-                                             << "02-06-00";
-        QTest::newRow("incomplete date: blank row") << "01.01.2000"
-                                                    << "1.1.2001"
-                                                    << "2" << false << ""
-                                                    << ""
-                                                    << "00-00-00";
+        QTest::newRow("study capped, power") << "01.01.2000" << "01.01.2007" << "0.5" << true << "02-06-00" << "02-06-00" << "02 лет           06 месяцев  00 дней" << "0 лет            0 месяцев  0 дней";
+        QTest::newRow("incomplete date: blank row") << "01.01.2000" << "1.1.2001" << "2" << false << "" << "" << "00 лет           00 месяцев  00 дней" << "0 лет            0 месяцев  0 дней";
+        // clang-format on
     }
     void evaluateRow_lengthsAndTotals() {
         QFETCH(QString, start);
@@ -75,6 +59,7 @@ private slots:
         QFETCH(QString, calendar);
         QFETCH(QString, preferential);
         QFETCH(QString, calendarTotal);
+        QFETCH(QString, net);
         Calculation c;
         c.setDismissalDayCounts(false);
         c.setEnterprise(power ? Enterprise::Power : Enterprise::Civil);
@@ -83,46 +68,64 @@ private slots:
         c.evaluateRow(3);
         QCOMPARE(c.text(3, Field::Calendar), calendar);
         QCOMPARE(c.text(3, Field::Preferential), preferential);
-        QCOMPARE(RowSpanText(c.calendarTotal()), calendarTotal);
-        QCOMPARE(c.totalText(Total::Calendar), TotalSpanText(c.calendarTotal(), Language::Russian));
-        QCOMPARE(c.totalText(Total::Net),
-                 NetSpanText(netSpan(c.calendarTotal(), c.preferentialTotal()), Language::Russian));
+        QCOMPARE(c.totalText(Total::Calendar), calendarTotal);
+        QCOMPARE(c.totalText(Total::Net), net);
         QCOMPARE(c.coefficientWrittenByEvaluation(3), coefficient.isEmpty() && !calendar.isEmpty());
     }
 
-    // A reversed period is reported and still counted; every report is a signal, the window
-    // decides how often the clerk hears of it.
+    // A reversed period is reported with its row and still counted; the window decides how
+    // often the clerk hears of it.
     void reversedPeriodReported() {
         Calculation c;
-        QSignalSpy reversed(&c, &Calculation::reversedPeriod);
-        fill(c, 0, QStringLiteral("10.05.2000"), QStringLiteral("05.05.2000"), QStringLiteral("1"));
-        c.evaluateRow(0);
-        QVERIFY(reversed.count() >= 1);
-        QVERIFY(c.text(0, Field::Calendar).startsWith(u'-'));
+        QSignalSpy changes(&c, &Calculation::changed);
+        fill(c, 2, QStringLiteral("10.05.2000"), QStringLiteral("05.05.2000"), QStringLiteral("1"));
+        c.evaluateRow(2);
+        QCOMPARE(changes.last().at(0).value<Changes>().reversedRow, 2);
+        QVERIFY(c.text(2, Field::Calendar).startsWith(u'-'));
+    }
+
+    // Whatever one call changed is told once, when it is over.
+    void changesToldOncePerCall() {
+        Calculation c;
+        fill(c, 0, QStringLiteral("01.01.1990"), QStringLiteral("01.01.1991"), QStringLiteral("1"));
+        QSignalSpy changes(&c, &Calculation::changed);
+        c.recalculateAll();
+        QCOMPARE(changes.count(), 1);
+        const auto what = changes.at(0).at(0).value<Changes>();
+        QVERIFY(what.field(0, Field::Calendar));
+        QVERIFY(what.field(0, Field::Preferential));
+        QVERIFY(!what.field(1, Field::Calendar));
+        QVERIFY(what.totals.all());
+        QVERIFY(what.totalsShown && what.netShown);
+        {
+            const Calculation::Batch batch(c);
+            c.setName(QStringLiteral("Иванов"));
+            c.setNote(4, QStringLiteral("цех"));
+            QCOMPARE(changes.count(), 1);
+        }
+        QCOMPARE(changes.count(), 2);
+        QVERIFY(changes.at(1).at(0).value<Changes>().name);
+        QVERIFY(changes.at(1).at(0).value<Changes>().notes.test(4));
     }
 
     void typedRules_data() {
         QTest::addColumn<int>("field");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("after");
-        QTest::newRow("blank repeats the end above") << int(Field::Start) << "01.0 "
-                                                     << "31.12.1999";
-        QTest::newRow("comma typed last becomes a point") << int(Field::Coefficient) << "1,"
-                                                          << "1.";
-        QTest::newRow("comma inside stays") << int(Field::Coefficient) << "1,5"
-                                            << "1,5";
+        // clang-format off
+        QTest::newRow("blank repeats the end above") << int(Field::Start) << "01.0 " << "31.12.1999";
+        QTest::newRow("comma typed last becomes a point") << int(Field::Coefficient) << "1," << "1.";
+        QTest::newRow("comma inside stays") << int(Field::Coefficient) << "1,5" << "1,5";
+        // clang-format on
     }
     void typedRules() {
         QFETCH(int, field);
         QFETCH(QString, typed);
         QFETCH(QString, after);
         Calculation c;
+        Editor editor(c, [] { return QDate(2026, 12, 13); });
         fill(c, 0, QStringLiteral("01.01.1999"), QStringLiteral("31.12.1999"), QStringLiteral("1"));
-        c.setText(1, Field(field), typed);
-        if (Field(field) == Field::Start)
-            c.startDateEdited(1);
-        else
-            c.coefficientEdited(1);
+        editor.type(1, Field(field), typed);
         QCOMPARE(c.text(1, Field(field)), after);
     }
 
@@ -134,10 +137,9 @@ private slots:
              QStringLiteral("первая"));
         fill(c, 1, QStringLiteral("01.01.1991"), QStringLiteral("01.01.1993"), QStringLiteral("2"));
         c.recalculateAll();
-        QSignalSpy reversed(&c, &Calculation::reversedPeriod);
-        QSignalSpy moved(&c, &Calculation::rowsMoved);
+        QSignalSpy changes(&c, &Calculation::changed);
         QVERIFY(c.insertRow(0));
-        QCOMPARE(moved.count(), 1);
+        QCOMPARE(changes.count(), 1);
         QCOMPARE(rowText(c, 0), QStringLiteral("|||||"));
         QCOMPARE(rowText(c, 1), QStringLiteral("01.01.1990|01.01.1991|1|01-00-00|01-00-00|первая"));
         QCOMPARE(rowText(c, 2), QStringLiteral("01.01.1991|01.01.1993|2|04-00-00|02-00-00|"));
@@ -145,7 +147,8 @@ private slots:
         QCOMPARE(rowText(c, 0), QStringLiteral("|||||"));
         QCOMPARE(rowText(c, 1), QStringLiteral("01.01.1991|01.01.1993|2|04-00-00|02-00-00|"));
         QCOMPARE(RowSpanText(c.calendarTotal()), QStringLiteral("02-00-00"));
-        QCOMPARE(reversed.count(), 0);
+        for (const auto& told : changes)
+            QCOMPARE(told.at(0).value<Changes>().reversedRow, -1);
     }
 
     void insertRefusedWhenTheLastRowHoldsData_data() {
@@ -221,18 +224,20 @@ private slots:
         c.clear();
         c.setDismissalDayCounts(!saved.dismissalDayCounts);
         c.setLanguage(Language::Ukrainian);
-        QSignalSpy fields(&c, &Calculation::fieldChanged);
-        QSignalSpy restored(&c, &Calculation::restored);
+        QSignalSpy changes(&c, &Calculation::changed);
         c.restore(saved);
         QVERIFY(c.state() == saved);
-        QCOMPARE(fields.count(), 0);
-        QCOMPARE(restored.count(), 1);
+        QCOMPARE(changes.count(), 1);
+        const auto what = changes.at(0).at(0).value<Changes>();
+        QVERIFY(what.restored);
+        QCOMPARE(what.reversedRow, -1); // nothing evaluated
         QVERIFY(c.coefficientWrittenByEvaluation(0));
+        // The Ukrainian words keep their historic letters: a Latin i, and a Cyrillic one in "днів".
         QCOMPARE(c.totalText(Total::Calendar),
-                 TotalSpanText(saved.calendarTotal, Language::Ukrainian));
+                 QString::fromUtf16(u"05 рокiв         06 мiсяцiв  00 дн\u0456в"));
         c.setLanguage(Language::Russian);
-        c.showTotalsInLanguage();
         QCOMPARE(c.totalText(Total::Calendar), calendarTotal);
+        QCOMPARE(calendarTotal, QStringLiteral("05 лет           06 месяцев  00 дней"));
     }
 
     // The record check follows the rows and the option it depends on.
