@@ -1,10 +1,10 @@
 #include "access_names.h"
 
-#include "servicefrm.h"
+#include "grid.h"
+#include "totalspanel.h"
 
 #include "common/controls.h"
 
-#include <QHash>
 #include <QPushButton>
 
 namespace kavelta {
@@ -69,57 +69,45 @@ QString text(const char16_t* s) {
 
 } // namespace
 
-AccessibleNames::AccessibleNames(QWidget& window) {
-    // One pass over the window instead of a search per control. A name several controls
-    // carry (a help window's own) is left to Qt's search, which decides which one is meant.
-    QHash<QString, QWidget*> byName;
-    for (QWidget* w : window.findChildren<QWidget*>()) {
-        const auto it = byName.find(w->objectName());
-        if (it == byName.end())
-            byName.insert(w->objectName(), w);
-        else
-            *it = nullptr;
-    }
-    auto named = [&window, &byName](const QString& name) {
-        QWidget* found = byName.value(name);
-        if (!found) found = window.findChild<QWidget*>(name);
-        Q_ASSERT(found);
-        return found;
-    };
+AccessibleNames::AccessibleNames(const Grid& grid, const TotalsPanel& totals,
+                                 kv::MultiLineBox* name, const Buttons& buttons)
+    : m_today(buttons.today) {
     using Heading = const char16_t* Words::*;
     const struct {
-        const char* column;
+        Field field;
         Heading heading;
     } columns[] = {
-        {"Text1", &Words::start},        {"Text2", &Words::end},
-        {"Text3", &Words::coefficient},  {"Text5", &Words::calendar},
-        {"Text4", &Words::preferential}, {"Label5", &Words::note},
+        {Field::Start, &Words::start},
+        {Field::End, &Words::end},
+        {Field::Coefficient, &Words::coefficient},
+        {Field::Calendar, &Words::calendar},
+        {Field::Preferential, &Words::preferential},
     };
     for (int i = 0; i < kRows; ++i) {
         const QString russianRow = QStringLiteral(", %1 %2").arg(text(kRussian.row)).arg(i + 1);
         const QString ukrainianRow = QStringLiteral(", %1 %2").arg(text(kUkrainian.row)).arg(i + 1);
+        const auto add = [&](QWidget* w, Heading heading) {
+            m_targets.push_back({w, text(kRussian.*heading) + russianRow,
+                                 text(kUkrainian.*heading) + ukrainianRow});
+        };
         for (const auto& c : columns)
-            m_targets.push_back(
-                {named(QStringLiteral("%1(%2)").arg(QLatin1String(c.column)).arg(i)),
-                 text(kRussian.*c.heading) + russianRow,
-                 text(kUkrainian.*c.heading) + ukrainianRow});
+            add(grid.box(i, c.field), c.heading);
+        add(grid.noteButton(i), &Words::note);
     }
     const struct {
-        const char* control;
+        QWidget* control;
         Heading name;
     } singles[] = {
-        {"Text6", &Words::name},
-        {"Text7", &Words::calendarTotal},
-        {"Text8", &Words::preferentialTotal},
-        {"Text9", &Words::netTotal},
-        {"Command1", &Words::insertRow},
-        {"Command2", &Words::deleteRow},
-        {"Command4", &Words::print},
+        {name, &Words::name},
+        {totals.box(Total::Calendar), &Words::calendarTotal},
+        {totals.box(Total::Preferential), &Words::preferentialTotal},
+        {totals.box(Total::Net), &Words::netTotal},
+        {buttons.insertRow, &Words::insertRow},
+        {buttons.deleteRow, &Words::deleteRow},
+        {buttons.print, &Words::print},
     };
     for (const auto& s : singles)
-        m_targets.push_back({named(QString::fromLatin1(s.control)), text(kRussian.*s.name),
-                             text(kUkrainian.*s.name)});
-    m_today = qobject_cast<QPushButton*>(named(QStringLiteral("Command3")));
+        m_targets.push_back({s.control, text(kRussian.*s.name), text(kUkrainian.*s.name)});
 }
 
 void AccessibleNames::apply(bool ukrainian) const {

@@ -10,14 +10,24 @@
 
 class QPushButton;
 
+namespace kv {
+class MultiLineBox;
+}
+
 namespace kavelta {
+
+class Grid;
+class TotalsPanel;
 
 // The controls of a window and their names in both languages, found once: a language
 // switch then only sets them.
 class AccessibleNames {
 public:
-    // `window` holds the controls under their designed object names.
-    explicit AccessibleNames(QWidget& window);
+    struct Buttons {
+        QPushButton *insertRow, *deleteRow, *today, *print;
+    };
+    AccessibleNames(const Grid& grid, const TotalsPanel& totals, kv::MultiLineBox* name,
+                    const Buttons& buttons);
     void apply(bool ukrainian) const;
 
 private:

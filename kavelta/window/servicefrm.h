@@ -1,40 +1,35 @@
 #pragma once
-// The main window of kavelta. It shows a `Calculation` (kavelta/calc/calculation.h) and
-// forwards every edit to it: a typed text reaches the model, the model's rules set other
-// texts, and every changed text comes back here, where the window puts it in its box and
-// runs what belongs to a window (moving the focus on, the date keys, messages, layout).
-// Everything runs synchronously: a text set by a rule runs the field's change handling
-// before the rule goes on, as a clerk typing row after row expects.
+// The main window of kavelta: the frame that makes the window's parts and wires them.
+//
+// Data goes one way. A key typed into a grid box goes to the editor (kavelta/calc/editor.h),
+// which runs every typing rule on the calculation (kavelta/calc/calculation.h); once the key
+// is handled, the calculation says what changed (`Calculation::changed`) and the parts show
+// it: the grid its texts (grid.h), the totals panel the totals (totalspanel.h), the check
+// display the record check and the working of each row when idle (checkdisplay.h). A focus
+// move a rule decided is followed by the grid; undo and redo are the editor's steps
+// (undocontroller.h). The parts:
+//   servicefrm.cpp        the frame: the client area, the name box and buttons, tab order,
+//                         fitting the screen, closing
+//   servicefrm_wiring.cpp what each menu item and button does, and showing a change
+//   servicefrm_options.cpp the settings restored and stored, enterprise type and options
+//   servicefrm_files.cpp  new, open and the question before unsaved work is lost
+//   servicefrm_save.cpp   saving a calculation
+//   servicefrm_print.cpp  the report printed, previewed or saved as PDF; copying
+//   servicefrm_lang.cpp   interface language, help and About
+//   grid.cpp, totalspanel.cpp, checkdisplay.cpp, undocontroller.cpp, mainmenu.cpp
 //
 // Every control carries its designed name as its objectName ("Text1(0)", "Command3",
-// "SaveFile"); tests and accessibility tools find controls by it. The window is split by
-// concern over several files:
-//   servicefrm.cpp          controls, layout and tab order
-//   servicefrm_menu.cpp     the menu
-//   servicefrm_load.cpp     restoring and storing the settings, exit, enterprise type, options
-//   servicefrm_entry.cpp    typing in the grid, the totals boxes, the entry modes
-//   servicefrm_today.cpp    the period message, the date button, the full recalculation
-//   servicefrm_rows.cpp     insert and delete rows, notes
-//   servicefrm_files.cpp    new, load, the question before unsaved work is lost
-//   servicefrm_save.cpp     saving a calculation
-//   servicefrm_print.cpp    the report printed, previewed or saved as PDF; copying
-//   servicefrm_lang.cpp     interface language, help and About
+// "SaveFile"); tests and accessibility tools find controls by it.
 #include "access_names.h"
+#include "mainmenu.h"
 #include "settingsstore.h"
 
-#include "kavelta/calc/calculation.h"
-#include "kavelta/calc/undohistory.h"
+#include "kavelta/calc/editor.h"
 
-#include <QColor>
-#include <QHash>
 #include <QMainWindow>
-#include <array>
 #include <optional>
-#include <utility>
 
-class QAction;
 class QLabel;
-class QMenu;
 class QPushButton;
 class QScrollArea;
 
@@ -43,15 +38,16 @@ struct Report;
 }
 
 namespace kv {
-class ClickLabel;
 class FocusEvents;
 class MultiLineBox;
-class TextBox;
 } // namespace kv
 
 namespace kavelta {
 
-class CheckFrm;
+class CheckDisplay;
+class Grid;
+class TotalsPanel;
+class UndoController;
 struct CaptionTargets;
 
 class ServiceFrm : public QMainWindow {
@@ -60,18 +56,6 @@ public:
     explicit ServiceFrm(QWidget* parent = nullptr);
     ~ServiceFrm() override;
 
-    // The menu items that act; each carries its designed name as its objectName ("NewSchet",
-    // "UndoEdit"), by which the caption tables and the tests know it.
-    struct Menu {
-        QAction *newCalculation = nullptr, *save = nullptr, *open = nullptr, *recalculate = nullptr,
-                *civil = nullptr, *power = nullptr, *studyCap = nullptr, *dismissalDay = nullptr,
-                *periods = nullptr, *intervals = nullptr, *russian = nullptr, *ukrainian = nullptr,
-                *today = nullptr, *insertRow = nullptr, *deleteRow = nullptr, *print = nullptr,
-                *help = nullptr, *hotKeys = nullptr, *helpOnline = nullptr, *about = nullptr,
-                *exit = nullptr, *preview = nullptr, *exportPdf = nullptr, *copy = nullptr,
-                *undo = nullptr, *redo = nullptr, *checkRecord = nullptr;
-    };
-
     // Restores position, height, options and language from the settings. Runs once,
     // before the window is first shown.
     void restoreSettings();
@@ -79,71 +63,52 @@ public:
     Calculation& calculation() { return m_calculation; }
     const Calculation& calculation() const { return m_calculation; }
     SettingsStore& settings() { return m_settings; }
-    kv::FocusEvents* focusEvents() const { return m_focus; }
 
-    // The grid row the clerk works in: the row of the field that last took the focus
-    // (row 0 before any did). Row commands and the date button act on it.
-    int currentRow() const { return m_currentRow; }
+    // The grid row the clerk works in (see Editor::currentRow()).
+    int currentRow() const { return m_editor.currentRow(); }
     // Makes `row` the current row and puts the focus in its first field the clerk can type in.
-    void selectRow(int row);
-    // 1 when a start date, 2 when an end date had the focus last; 0 before either did.
-    int currentDateField() const { return m_currentDateField; }
+    void selectRow(int row) { m_editor.selectRow(row); }
+    std::optional<DateField> currentDateField() const { return m_editor.currentDateField(); }
 
     // Loads a saved calculation as the load command does once its dialog returned `path`
     // (the file as named when it exists, otherwise with ".kav" added). Returns false when
     // the file cannot be loaded: a message was shown and nothing changed.
     bool loadCalculation(const QString& path);
 
-    // The background of a note button whose row has a note.
-    static QColor noteColour() { return QColor(255, 255, 192); }
+    // Fits the window into its screen before it is first shown.
+    void setVisible(bool visible) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
-    // --- construction (servicefrm.cpp, servicefrm_menu.cpp) ---
-    void buildControls();
-    void buildGrid();
-    void buildFixedControls();
+    // --- the frame (servicefrm.cpp) ---
+    void buildClientArea();
+    void buildNameAndButtons();
     void buildTabOrder();
-    void buildMenu();
-    void connectModel();
-    void setLabelText(QLabel* label, const QString& text);
-    kv::TextBox* box(int row, Field field) const;
-    kv::MultiLineBox* totalBox(Total which) const;
+    // Keeps the window, frame included, within the available area of its screen: moves it
+    // there and, only when the design is larger than that area, makes it smaller. The client
+    // area keeps its designed size and scrolls.
+    void fitToScreen();
 
-    // --- settings, exit, enterprise type, options (servicefrm_load.cpp) ---
-    void storePosition();
-    void exitProgram();
-    void chooseCivil();
-    void choosePower();
-    void toggleStudyCap();
-    void toggleDismissalDay();
-    void showEnterprise(); // title and headings of the enterprise type, stores nothing
-
-    // --- grid entry and modes (servicefrm_entry.cpp) ---
-    void showField(int row, Field field);
-    void fieldChanged(int row, Field field);
-    void startDateChanged(int row);
-    void endDateChanged(int row);
-    void coefficientChanged(int row);
-    void fieldFocused(int row, int dateField);
-    void fieldLeft(int row, Field field);
-    void showTotalBoxes(bool withNet);
-    void reportReversedPeriod();
-    void putTodayInCurrentField();
-    void recalculate();
-    void choosePeriods();
-    void chooseIntervals();
-    QList<QWidget*> periodsOnly() const;
-
-    // --- rows and notes (servicefrm_rows.cpp) ---
+    // --- wiring (servicefrm_wiring.cpp) ---
+    void connectParts();
+    void connectMenu();
+    void showChanges(const Changes& what);
+    void showMode();
+    void reportReversedPeriod(int row);
     void insertRow();
-    void deleteRow();
     void editNote(int row);
-    void colourNoteButton(int row);
-    void colourNoteButtons();
+    // "Кавелта", "Тевиола" or "Кавелта <file>": the last of a file opened or saved, a new
+    // calculation, an enterprise type chosen or a language applied decides it.
+    void setTitle(const QString& word, const QString& file = QString());
+
+    // --- settings and options (servicefrm_options.cpp) ---
+    void storePosition();
+    void chooseEnterprise(Enterprise type);
+    void showEnterprise(); // title and headings of the enterprise type, stores nothing
+    void showOptions();    // check marks follow the calculation; changed options are stored
 
     // --- files (servicefrm_files.cpp, servicefrm_save.cpp) ---
     // Asks whether to save work that would be lost; false when the clerk cancelled (or the
@@ -151,8 +116,6 @@ private:
     bool settleUnsavedWork();
     void newCalculation();
     bool saveCalculation(); // true once the file is written
-    // Puts a file's calculation into the grid; `unreadable` gets the rows it could not read.
-    void showFile(const QByteArray& bytes, const QString& path, QList<int>& unreadable);
     void openCalculation();
 
     // --- report and copy (servicefrm_print.cpp) ---
@@ -162,32 +125,8 @@ private:
     void saveReportAsPdf(const files::Report& report, const QString& title);
     void copyCalculation();
 
-    // --- undo and redo (servicefrm_undo.cpp) ---
-    // A visit to a grid field or the name box is one step, however many keys it took.
-    void beginVisit(StepKind kind, int row);
-    void endVisit();
-    // Runs a command as one step; commands inside it belong to it.
-    template <typename Action> void asStep(StepKind kind, int row, Action action);
-    // After a command, the field that has the focus starts a visit of its own.
-    void resumeVisit();
-    void undoStep();
-    void redoStep();
-    void showRestored();
-    void refreshUndoItems();
-
-    // --- what is worked out after each change, shown once the event loop is idle
-    //     (servicefrm_check.cpp): the record check and the working of each row ---
-    void scheduleRender();
-    void renderPending();
-    void showFindings();
-    void showWorking(int row);
-    void openCheckWindow();
-
     // --- language, help and About (servicefrm_lang.cpp) ---
-    void chooseRussian();
-    void chooseUkrainian();
     void applyLanguage(Language language);
-    void applyCaption(const CaptionTargets& targets, const QString& element, const QString& text);
     void nameControlsForSpeech();
     void showHelp();
     void showHotKeys();
@@ -195,84 +134,29 @@ private:
     void showAbout();
 
     Calculation m_calculation;
+    Editor m_editor;
     SettingsStore m_settings;
     std::optional<AccessibleNames> m_accessibleNames; // found once the controls are made
     kv::FocusEvents* m_focus = nullptr;
+    QScrollArea* m_scrollArea = nullptr;
     QWidget* m_client = nullptr;
+    Grid* m_grid = nullptr;
+    TotalsPanel* m_totals = nullptr;
+    CheckDisplay* m_check = nullptr;
+    UndoController* m_undo = nullptr;
+    MainMenu m_menu;
+    kv::MultiLineBox* m_nameBox = nullptr;    // Text6
+    QLabel* m_nameCaption = nullptr;          // Label7
+    QPushButton* m_insertRowButton = nullptr; // Command1
+    QPushButton* m_deleteRowButton = nullptr; // Command2
+    QPushButton* m_todayButton = nullptr;     // Command3
+    QPushButton* m_printButton = nullptr;     // Command4
+
     bool m_unloaded = false;
     bool m_periodErrorPending = false;
-    bool m_loading = false; // a file is being read: its problems are told once, at the end
-
-    UndoHistory m_history;
-    std::optional<CalculationState> m_visitStart; // the calculation when the visit began
-    StepKind m_visitKind = StepKind::FieldEdit;
-    int m_visitRow = -1;
-    int m_stepDepth = 0; // commands running inside one another
-    bool m_visitChanged = false;
-
-    bool m_renderPending = false;
-    std::array<bool, kRows> m_workingStale{};
-    // The tooltips of a row's two lengths by what they are worked out from: inserting or
-    // deleting a row moves rows whose working is already known.
-    QHash<QString, std::pair<QString, QString>> m_workingTips;
-    CheckFrm* m_checkWindow = nullptr;
-
-    int m_currentRow = 0;
-    // 1 start date, 2 end date, 0 none yet: the date button fills the date field that last
-    // had the focus, even once the focus moved on to a coefficient.
-    int m_currentDateField = 0;
     // The file dialog starts with the name last chosen in it, for saving and loading alike.
     QString m_lastFileName;
     QString m_lastReportName; // the last PDF file a report was saved to instead of printed
-
-    // --- controls; the designed names are their objectNames ---
-    // Text1..Text5 by field; Label5 the note buttons, Label8 the row numbers.
-    std::array<std::array<kv::TextBox*, kRows>, kFields.size()> m_grid{};
-    std::array<kv::ClickLabel*, kRows> m_noteButton{};
-    std::array<QLabel*, kRows> m_rowNumber{};
-    QLabel* m_startHeading = nullptr;              // Label1
-    QLabel* m_endHeading = nullptr;                // Label2
-    QLabel* m_coefficientHeading = nullptr;        // Label3
-    QLabel* m_lengthHeading = nullptr;             // Label4(0)
-    QLabel* m_nameCaption = nullptr;               // Label7
-    QLabel* m_totalHeading = nullptr;              // Label6(0)
-    QLabel* m_netHeading = nullptr;                // Label6(1)
-    QLabel* m_calendarCaption = nullptr;           // Label9(0)
-    QLabel* m_preferentialCaption = nullptr;       // Label9(1)
-    kv::MultiLineBox* m_nameBox = nullptr;         // Text6
-    std::array<kv::MultiLineBox*, 3> m_totalBox{}; // Text7, Text8, Text9 by Total
-    QPushButton* m_insertRowButton = nullptr;      // Command1
-    QPushButton* m_deleteRowButton = nullptr;      // Command2
-    QPushButton* m_todayButton = nullptr;          // Command3
-    QPushButton* m_printButton = nullptr;          // Command4
-    Menu m_menu;
-
-    // --- layout: the window on screens smaller than its design (servicefrm.cpp) ---
-public:
-    void setVisible(bool visible) override;
-
-private:
-    void showEvent(QShowEvent* event) override;
-    // Keeps the window, frame included, within the available area of its screen: moves it
-    // there and, only when the design is larger than that area, makes it smaller. The client
-    // area keeps its designed size and scrolls.
-    void fitToScreen();
-    QScrollArea* m_scrollArea = nullptr;
 };
-
-template <typename Action> void ServiceFrm::asStep(StepKind kind, int row, Action action) {
-    if (m_stepDepth > 0) {
-        action();
-        return;
-    }
-    endVisit();
-    const CalculationState before = m_calculation.state();
-    ++m_stepDepth;
-    action();
-    --m_stepDepth;
-    m_history.record(kind, row, before, m_calculation.state());
-    resumeVisit();
-    refreshUndoItems();
-}
 
 } // namespace kavelta

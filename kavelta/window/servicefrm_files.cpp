@@ -31,39 +31,6 @@ QString rowList(const QList<int>& rows) {
 
 } // namespace
 
-void ServiceFrm::showFile(const QByteArray& bytes, const QString& path, QList<int>& unreadable) {
-    m_loading = true;
-    const files::FileLinesRead lines = files::splitLines(bytes);
-    m_calculation.setName(files::nameFromLine(lines.nameLine));
-    for (int i = 0; i < kRows; ++i)
-        m_calculation.setNote(i, QString());
-    for (int i = 0; i < kRows; ++i) {
-        const files::LoadedRow row = files::parseRowLine(lines.rows[size_t(i)]);
-        if (row.unreadable) unreadable << i;
-        m_calculation.setText(i, Field::Start, row.start);
-        m_calculation.setText(i, Field::End, row.end);
-        switch (row.form) {
-        case files::LoadedRow::Form::Short:
-            m_calculation.setText(i, Field::Coefficient, row.coefficient);
-            break;
-        case files::LoadedRow::Form::Long:
-            m_calculation.setNote(i, row.note);
-            m_calculation.setText(i, Field::Coefficient, row.coefficient);
-            break;
-        case files::LoadedRow::Form::Blank:
-            m_calculation.setNote(i, row.note);
-            m_calculation.setText(i, Field::Start, QString());
-            m_calculation.setText(i, Field::End, QString());
-            m_calculation.setText(i, Field::Coefficient, QString());
-            m_calculation.setText(i, Field::Preferential, QString());
-            break;
-        }
-    }
-    setWindowTitle(QStringLiteral("Кавелта ") + path);
-    recalculate();
-    m_loading = false;
-}
-
 bool ServiceFrm::settleUnsavedWork() {
     // Intervals are never saved: there is nothing to offer.
     if (m_calculation.mode() == EntryMode::Intervals || !m_calculation.isModified()) return true;
@@ -81,16 +48,8 @@ bool ServiceFrm::settleUnsavedWork() {
 
 void ServiceFrm::newCalculation() {
     if (!settleUnsavedWork()) return;
-    asStep(StepKind::NewCalculation, -1, [this] {
-        m_calculation.clear();
-        const QList<QWidget*> totals{totalBox(Total::Preferential), totalBox(Total::Calendar),
-                                     m_totalHeading, m_calendarCaption, m_preferentialCaption};
-        for (QWidget* w : totals)
-            w->hide();
-        colourNoteButtons();
-        setWindowTitle(QStringLiteral("Кавелта"));
-    });
-    m_calculation.markSaved();
+    m_editor.newCalculation();
+    setTitle(QStringLiteral("Кавелта"));
 }
 
 void ServiceFrm::openCalculation() {
@@ -98,7 +57,7 @@ void ServiceFrm::openCalculation() {
     const QString path = kv::FileDialog::getOpenFileName(this, kOpenTitle, kFilter, m_lastFileName);
     if (path.isEmpty()) {
         setWindowTitle(QStringLiteral("Кавелта "));
-        recalculate();
+        m_editor.recalculate();
         return;
     }
     m_lastFileName = path;
@@ -140,8 +99,19 @@ bool ServiceFrm::loadCalculation(const QString& chosen) {
 
     // Whatever the file holds, the clerk hears of its problems once, when it is shown.
     QList<int> unreadable;
-    asStep(StepKind::Load, -1, [&] { showFile(bytes, path, unreadable); });
-    m_calculation.markSaved();
+    const files::FileLinesRead lines = files::splitLines(bytes);
+    std::array<RowTexts, kRows> rows;
+    for (int i = 0; i < kRows; ++i) {
+        const files::LoadedRow row = files::parseRowLine(lines.rows[size_t(i)]);
+        if (row.unreadable) unreadable << i;
+        // A line too short for two dates empties the row's texts but keeps its note.
+        if (row.form == files::LoadedRow::Form::Blank)
+            rows[size_t(i)] = {.note = row.note};
+        else
+            rows[size_t(i)] = {row.start, row.end, row.coefficient, {}, {}, row.note};
+    }
+    m_editor.load(files::nameFromLine(lines.nameLine), rows);
+    setTitle(QStringLiteral("Кавелта"), path);
 
     QList<int> reversed;
     for (int i = 0; i < kRows; ++i)

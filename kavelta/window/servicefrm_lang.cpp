@@ -1,5 +1,11 @@
 #include "servicefrm.h"
 
+#include "checkdisplay.h"
+#include "grid.h"
+#include "look.h"
+#include "totalspanel.h"
+#include "undocontroller.h"
+
 #include "common/controls.h"
 #include "common/seams.h"
 #include "kavelta/help/frmabout.h"
@@ -19,71 +25,53 @@ namespace kavelta {
 
 // Interface language, help and About.
 
+// What each element of the caption tables names in this window, by the table's own key.
+struct CaptionTargets {
+    QHash<QString, std::function<void(const QString&)>> setters;
+};
+
 namespace {
 
-// Objects by name, found in one pass: searching the whole window for each of the ~200
-// captions of a switch cost more than the rest of the switch. A name several objects carry
-// is left to Qt's own search, which decides which of them is meant.
-template <typename T> class NameIndex {
-public:
-    explicit NameIndex(QObject* root) : m_root(root) {
-        const QList<T*> all = root->findChildren<T*>();
-        m_byName.reserve(all.size());
-        for (T* o : all) {
-            const QString name = o->objectName();
-            if (name.isEmpty()) continue;
-            auto it = m_byName.find(name);
-            if (it == m_byName.end())
-                m_byName.insert(name, o);
-            else
-                *it = nullptr;
-        }
+CaptionTargets captionTargets(Grid& grid, TotalsPanel& totals, const MainMenu& menu,
+                              QLabel* nameCaption, const QList<QPushButton*>& buttons,
+                              const std::function<void(const QString&)>& setTitle) {
+    CaptionTargets t;
+    const auto label = [](QLabel* l) {
+        return [l](const QString& s) { look::setLabelText(l, s); };
+    };
+    t.setters.insert(QStringLiteral("ServiceFrm"), setTitle);
+    for (auto it = menu.byName.constBegin(); it != menu.byName.constEnd(); ++it) {
+        QAction* item = it.value();
+        t.setters.insert(it.key(), [item](const QString& s) { item->setText(s); });
     }
-    template <typename U = T> U* find(const QString& name) const {
-        const auto it = m_byName.constFind(name);
-        if (it == m_byName.constEnd()) return nullptr;
-        if (*it == nullptr) return m_root->findChild<U*>(name);
-        return qobject_cast<U*>(*it);
-    }
-
-private:
-    QObject* m_root;
-    QHash<QString, T*> m_byName;
-};
+    t.setters.insert(QStringLiteral("Label3"), label(grid.coefficientHeading()));
+    t.setters.insert(QStringLiteral("Label4(0)"), label(grid.lengthHeading()));
+    t.setters.insert(QStringLiteral("Label7"), label(nameCaption));
+    t.setters.insert(QStringLiteral("Label6(0)"), label(totals.totalHeading()));
+    t.setters.insert(QStringLiteral("Label6(1)"), label(totals.netHeading()));
+    t.setters.insert(QStringLiteral("Label9(0)"), label(totals.calendarCaption()));
+    t.setters.insert(QStringLiteral("Label9(1)"), label(totals.preferentialCaption()));
+    // The totals' texts are the calculation's: it writes them again in the new language.
+    t.setters.insert(QStringLiteral("Text7"), [](const QString&) {});
+    t.setters.insert(QStringLiteral("Text8"), [](const QString&) {});
+    for (QPushButton* b : buttons)
+        t.setters.insert(b->objectName(), [b](const QString& s) { b->setText(s); });
+    t.setters.insert(QStringLiteral("Label5(i)"), [&grid](const QString& s) {
+        for (int i = 0; i < kRows; ++i)
+            grid.noteButton(i)->setText(s);
+    });
+    const auto rowTips = [&grid](Field f) {
+        return [&grid, f](const QString& s) {
+            for (int i = 0; i < kRows; ++i)
+                grid.box(i, f)->setToolTip(s);
+        };
+    };
+    t.setters.insert(QStringLiteral("Text5(i).ToolTip"), rowTips(Field::Calendar));
+    t.setters.insert(QStringLiteral("Text4(i).ToolTip"), rowTips(Field::Preferential));
+    return t;
+}
 
 } // namespace
-
-// Controls are looked up in the client area and items in the menu bar only, so that a help
-// window's controls of the same name are never taken for the main window's.
-struct CaptionTargets {
-    NameIndex<QWidget> controls;
-    NameIndex<QAction> items;
-};
-
-// Sets one element's caption, named as in the caption table: "ServiceFrm" is the window
-// title, a ".ToolTip" suffix the tooltip; menu items, labels, buttons and text boxes are
-// found by their object names.
-void ServiceFrm::applyCaption(const CaptionTargets& targets, const QString& element,
-                              const QString& text) {
-    if (element == u"ServiceFrm") {
-        setWindowTitle(text);
-        return;
-    }
-    const qsizetype dot = element.indexOf(u'.');
-    const QString name = dot < 0 ? element : element.left(dot);
-    if (dot >= 0) {
-        if (auto* w = targets.controls.find(name)) w->setToolTip(text);
-        return;
-    }
-    if (auto* action = targets.items.find(name))
-        action->setText(text);
-    else if (auto* label = targets.controls.find<QLabel>(name))
-        setLabelText(label, text);
-    else if (auto* button = targets.controls.find<QPushButton>(name))
-        button->setText(text);
-    else if (auto* box = targets.controls.find<kv::MultiLineBox>(name))
-        box->setText(text);
-}
 
 // The one language procedure: the title first, the check marks, every caption of the
 // table in its order (grid elements for each of the 30 rows), the column headings by the
@@ -92,55 +80,45 @@ void ServiceFrm::applyCaption(const CaptionTargets& targets, const QString& elem
 // enterprise type puts its own back when it is chosen again.
 void ServiceFrm::applyLanguage(Language language) {
     const auto captions = lang::captions();
-    const CaptionTargets targets{NameIndex<QWidget>(centralWidget()),
-                                 NameIndex<QAction>(menuBar())};
-    applyCaption(targets, QStringLiteral("ServiceFrm"), captions.front().text(language));
-    m_calculation.setLanguage(language);
+    const CaptionTargets targets =
+        captionTargets(*m_grid, *m_totals, m_menu, m_nameCaption,
+                       {m_insertRowButton, m_deleteRowButton, m_todayButton, m_printButton},
+                       [this](const QString& s) { setTitle(s); });
+    const auto apply = [&targets](const lang::Caption& c, Language l) {
+        const auto setter = targets.setters.constFind(QString::fromLatin1(c.element));
+        Q_ASSERT(setter != targets.setters.constEnd());
+        if (setter != targets.setters.constEnd()) (*setter)(c.text(l));
+    };
+    apply(captions.front(), language);
     m_menu.russian->setChecked(language == Language::Russian);
     m_menu.ukrainian->setChecked(language == Language::Ukrainian);
-    for (const auto& c : captions.subspan(1)) {
-        const QString element = QString::fromLatin1(c.element);
-        const QString text = c.text(language);
-        if (element == u"Label3") {
+    for (const lang::Caption& c : captions.subspan(1)) {
+        if (QLatin1StringView(c.element) == u"Label3") {
             // The column headings come first among the labels, by the stored heading style.
             // It is read afresh each time: a hand-edited setting counts at the next switch.
             const auto style = storedNumber(m_settings.ReadSetting(QStringLiteral("RazmerXY")));
             const auto headings = lang::columnHeadings(language, style);
-            setLabelText(m_startHeading, headings.start);
-            setLabelText(m_endHeading, headings.end);
+            look::setLabelText(m_grid->startHeading(), headings.start);
+            look::setLabelText(m_grid->endHeading(), headings.end);
         }
-        if (element.contains(QStringLiteral("(i)"))) {
-            for (int i = 0; i < kRows; ++i)
-                applyCaption(
-                    targets,
-                    QString(element).replace(QStringLiteral("(i)"), QStringLiteral("(%1)").arg(i)),
-                    text);
-        } else {
-            applyCaption(targets, element, text);
-        }
+        apply(c, language);
     }
-    for (const auto& c : lang::addedCaptions())
-        applyCaption(targets, QString::fromLatin1(c.element), c.text(language));
+    for (const lang::Caption& c : lang::addedCaptions())
+        apply(c, language);
     // The totals stand as they were counted, now in the words of the new language.
-    m_calculation.showTotalsInLanguage();
-    refreshUndoItems();
-    m_workingStale.fill(true);
-    scheduleRender();
+    m_calculation.setLanguage(language);
+    m_undo->refresh();
+    m_check->changedAll();
     nameControlsForSpeech();
     m_settings.WriteSetting(QStringLiteral("Lang"), lang::storedLanguage(language));
 }
 
 void ServiceFrm::nameControlsForSpeech() {
-    if (!m_accessibleNames) m_accessibleNames.emplace(*this);
+    if (!m_accessibleNames)
+        m_accessibleNames.emplace(*m_grid, *m_totals, m_nameBox,
+                                  AccessibleNames::Buttons{m_insertRowButton, m_deleteRowButton,
+                                                           m_todayButton, m_printButton});
     m_accessibleNames->apply(m_calculation.language() == Language::Ukrainian);
-}
-
-void ServiceFrm::chooseRussian() {
-    applyLanguage(Language::Russian);
-}
-
-void ServiceFrm::chooseUkrainian() {
-    applyLanguage(Language::Ukrainian);
 }
 
 void ServiceFrm::showHelp() {

@@ -156,7 +156,7 @@ bool ServiceFrm::saveCalculation() {
                                  kv::Icon::Warning);
             return false;
         }
-        setWindowTitle(QStringLiteral("Кавелта ") + path);
+        setTitle(QStringLiteral("Кавелта"), path);
         m_calculation.markSaved();
         return true;
     }

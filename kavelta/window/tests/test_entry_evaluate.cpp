@@ -224,7 +224,7 @@ private slots:
         ServiceFrm frm;
         QVERIFY(open(frm));
         QCOMPARE(frm.currentRow(), 0);
-        QCOMPARE(frm.currentDateField(), 1);
+        QCOMPARE(frm.currentDateField(), std::optional(kavelta::DateField::Start));
         fillQuietly(frm, 0, "", "01.01.2030", "2");
         fillQuietly(frm, 5, "01.01.2000", "01.01.2001", "1");
         QTest::mouseClick(ui(frm).Command3, Qt::LeftButton);

@@ -177,7 +177,7 @@ private slots:
         QVERIFY(focusOn(ui(frm).Text4[4]));
         typeKeys(QStringLiteral("07-00-00"));
         QCOMPARE(frm.currentRow(), 4);
-        QCOMPARE(frm.currentDateField(), 2);
+        QCOMPARE(frm.currentDateField(), std::optional(kavelta::DateField::End));
         if (button)
             QTest::mouseClick(ui(frm).Command3, Qt::LeftButton);
         else

@@ -51,16 +51,19 @@ inline bool focusOn(QWidget* w) {
 // Sets a field, in the model and in its box, without running its change handling.
 inline void quietly(kv::TextBox* box, const QString& text) {
     auto* frm = qobject_cast<ServiceFrm*>(box->window());
-    const QString name = box->objectName(); // "Text4(7)"
-    static const kavelta::Field byDigit[] = {
-        kavelta::Field::Start, kavelta::Field::End, kavelta::Field::Coefficient,
-        kavelta::Field::Preferential, kavelta::Field::Calendar};
-    const kavelta::Field field = byDigit[name[4].digitValue() - 1];
-    const int row = name.mid(6, name.size() - 7).toInt();
-    {
-        const QSignalBlocker model(&frm->calculation());
-        frm->calculation().setText(row, field, text);
-    }
+    const auto view = ui(*frm);
+    const std::pair<formview::Column<kv::TextBox>, kavelta::Field> columns[] = {
+        {view.Text1, kavelta::Field::Start},
+        {view.Text2, kavelta::Field::End},
+        {view.Text3, kavelta::Field::Coefficient},
+        {view.Text4, kavelta::Field::Preferential},
+        {view.Text5, kavelta::Field::Calendar}};
+    for (const auto& [column, field] : columns)
+        for (int row = 0; row < kavelta::kRows; ++row)
+            if (column[size_t(row)] == box) {
+                const QSignalBlocker model(&frm->calculation());
+                frm->calculation().setText(row, field, text);
+            }
     const QSignalBlocker block(box);
     box->setText(text);
 }

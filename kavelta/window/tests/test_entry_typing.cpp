@@ -16,7 +16,7 @@ private slots:
         typeKeys(QStringLiteral("0"));
         QCOMPARE(focused(), ui(frm).Text2[0]);
         QCOMPARE(frm.currentRow(), 0);
-        QCOMPARE(frm.currentDateField(), 2);
+        QCOMPARE(frm.currentDateField(), std::optional(kavelta::DateField::End));
         QCOMPARE(ui(frm).Text1[0]->text(), QStringLiteral("01.01.2000"));
         QCOMPARE(ui(frm).Text5[0]->text(), QString()); // evaluated without an end date
     }
@@ -27,7 +27,7 @@ private slots:
         typeKeys(QStringLiteral("01.01.200031.12.2000"));
         QCOMPARE(focused(), ui(frm).Text1[1]);
         QCOMPARE(frm.currentRow(), 1);
-        QCOMPARE(frm.currentDateField(), 1);
+        QCOMPARE(frm.currentDateField(), std::optional(kavelta::DateField::Start));
         QCOMPARE(ui(frm).Text3[0]->text(), QStringLiteral("1"));
         QCOMPARE(ui(frm).Text5[0]->text(), QStringLiteral("01-00-01")); // dismissal day counted
         QCOMPARE(ui(frm).Text4[0]->text(), QStringLiteral("01-00-01"));
@@ -180,7 +180,7 @@ private slots:
         QVERIFY(focusOn(ui(frm).Text1[2]));
         QVERIFY(focusOn(ui(frm).Text3[5]));
         QCOMPARE(frm.currentRow(), 5);
-        QCOMPARE(frm.currentDateField(), 1);
+        QCOMPARE(frm.currentDateField(), std::optional(kavelta::DateField::Start));
         QTest::keyClick(focused(), Qt::Key_D, Qt::ControlModifier);
         QCOMPARE(ui(frm).Text1[5]->text(), kToday);
         QCOMPARE(ui(frm).Text1[2]->text(), QString());
@@ -194,12 +194,12 @@ private slots:
         QVERIFY(focusOn(ui(frm).Text2[6]));
         QVERIFY(focusOn(ui(frm).Text4[7]));
         QCOMPARE(frm.currentRow(), 7);
-        QCOMPARE(frm.currentDateField(), 2);
+        QCOMPARE(frm.currentDateField(), std::optional(kavelta::DateField::End));
         QVERIFY(focusOn(ui(frm).Text5[8]));
         QCOMPARE(frm.currentRow(), 8);
         QVERIFY(focusOn(ui(frm).Text3[9]));
         QCOMPARE(frm.currentRow(), 9);
-        QCOMPARE(frm.currentDateField(), 2);
+        QCOMPARE(frm.currentDateField(), std::optional(kavelta::DateField::End));
     }
 
     // Date letters, blanks and commas typed into every kind of field of a full grid end,

@@ -4,6 +4,7 @@
 #include "formview.h"
 #include "kavelta/files/kavfile.h"
 #include "kavelta/files/reportprinter.h"
+#include "kavelta/window/grid.h"
 #include "kavelta/window/servicefrm.h"
 
 #include <QAction>
@@ -259,9 +260,9 @@ private slots:
             QCOMPARE(ui(f).Text4[size_t(i)]->text(), QString());
         }
         QCOMPARE(f.windowTitle(), "Кавелта " + file);
-        QCOMPARE(ui(f).Label5[0]->background(), ServiceFrm::noteColour());
-        QCOMPARE(ui(f).Label5[5]->background(), ServiceFrm::noteColour());
-        QVERIFY(ui(f).Label5[1]->background() != ServiceFrm::noteColour());
+        QCOMPARE(ui(f).Label5[0]->background(), kavelta::Grid::noteColour());
+        QCOMPARE(ui(f).Label5[5]->background(), kavelta::Grid::noteColour());
+        QVERIFY(ui(f).Label5[1]->background() != kavelta::Grid::noteColour());
     }
 
     void load_refusesWhatCannotBeACalculation_data() {
@@ -403,7 +404,7 @@ private slots:
             QCOMPARE(rowOf(f, i), QStringLiteral("|||"));
             QCOMPARE(ui(f).Text4[size_t(i)]->text(), QString());
             QCOMPARE(ui(f).Text5[size_t(i)]->text(), QString());
-            QVERIFY(ui(f).Label5[size_t(i)]->background() != ServiceFrm::noteColour());
+            QVERIFY(ui(f).Label5[size_t(i)]->background() != kavelta::Grid::noteColour());
         }
         QCOMPARE(ui(f).Text6->text(), QString());
         QVERIFY(ui(f).Text7->isHidden() && ui(f).Text8->isHidden() && ui(f).Label6[0]->isHidden() &&

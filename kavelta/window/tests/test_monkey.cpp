@@ -73,7 +73,9 @@ private slots:
         // Now and then a whole period typed in one go into the row that has the focus.
         monkey.tick = [&] {
             QWidget* to = QApplication::focusWidget();
-            if (!to || !ui(*frm).SelPeriod->isChecked() || frm->currentDateField() != 1) return;
+            if (!to || !ui(*frm).SelPeriod->isChecked() ||
+                frm->currentDateField() != kavelta::DateField::Start)
+                return;
             QTest::keyClicks(to, QStringLiteral("%1.%2.%3")
                                      .arg(1 + monkey.pick(28), 2, 10, QLatin1Char('0'))
                                      .arg(1 + monkey.pick(12), 2, 10, QLatin1Char('0'))

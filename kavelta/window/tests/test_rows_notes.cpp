@@ -4,6 +4,7 @@
 #include "common/testing/kvtest.h"
 #include "common/window.h"
 #include "formview.h"
+#include "kavelta/window/grid.h"
 #include "kavelta/window/prim.h"
 #include "kavelta/window/servicefrm.h"
 
@@ -108,7 +109,7 @@ void typeText(QWidget* w, const QString& text) {
 enum Close { Enter, CancelButton, Escape };
 
 bool isNoteColour(const ServiceFrm& f, int i) {
-    return ui(f).Label5[size_t(i)]->background() == ServiceFrm::noteColour();
+    return ui(f).Label5[size_t(i)]->background() == kavelta::Grid::noteColour();
 }
 
 } // namespace

@@ -171,7 +171,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(frm));
         QTRY_VERIFY(ui(*frm).Text1[0]->hasFocus());
         QCOMPARE(frm->currentRow(), 0);
-        QCOMPARE(frm->currentDateField(), 1);
+        QCOMPARE(frm->currentDateField(), std::optional(kavelta::DateField::Start));
         frm->close();
     }
 };

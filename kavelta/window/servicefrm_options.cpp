@@ -1,19 +1,22 @@
+#include "grid.h"
 #include "servicefrm.h"
+#include "totalspanel.h"
 
 #include "common/controls.h"
 #include "common/seams.h"
 #include "common/window.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QLabel>
-#include <QMenuBar>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
 
 namespace kavelta {
+
+// The settings restored when the window first opens and stored as they change: the window's
+// place, the options and the language.
 
 namespace {
 
@@ -32,13 +35,17 @@ bool readsAs(const QString& text, double n) {
     return v && *v == n;
 }
 
+QString flag(bool on) {
+    return on ? QStringLiteral("1") : QStringLiteral("0");
+}
+
 } // namespace
 
 void ServiceFrm::restoreSettings() {
     SettingsStore::holdWrites(true);
     // The options restored below are stored again; the file gets them once the window is up.
     QTimer::singleShot(0, this, [] { SettingsStore::holdWrites(false); });
-    // 1. Position: "YPol" holds the Left, "XPol" the Top.
+    // Position: "YPol" holds the left edge, "XPol" the top.
     const int left = storedTwips(m_settings, QStringLiteral("YPol"), kDefaultLeft);
     const int top = storedTwips(m_settings, QStringLiteral("XPol"), kDefaultTop);
     move(kv::twipsToPixelsX(left), kv::twipsToPixelsY(top));
@@ -55,7 +62,7 @@ void ServiceFrm::restoreSettings() {
              QPoint(0, qMin(kv::twipsToPixelsY(kDefaultTop), avail.height() / 2)));
     }
 
-    // 2. Height on narrow screens.
+    // Height on narrow screens.
     const QScreen* screen = QGuiApplication::primaryScreen();
     const int screenTwips = screen ? kv::pixelsToTwipsX(screen->geometry().width()) : 0;
     if (screen && screenTwips / kv::twipsPerPixelX() < 801) {
@@ -64,34 +71,27 @@ void ServiceFrm::restoreSettings() {
         resize(width(), kv::twipsToPixelsY(kShortHeight) - titleAndBorders);
     }
 
-    // 4. Dismissal day: 1 checked, 0 unchecked, anything else checked. The click stores it.
-    const QString day = m_settings.ReadSetting(QStringLiteral("Dayout"));
-    m_calculation.setDismissalDayCounts(readsAs(day, 0));
-    toggleDismissalDay();
-
-    // 5. Study cap: only 1 checks it.
-    m_calculation.setStudyCap(!readsAs(m_settings.ReadSetting(QStringLiteral("kof05")), 1));
-    toggleStudyCap();
-
-    // 6. Enterprise type and the date button.
+    // Dismissal day: 0 unchecked, anything else (1, nothing, a word) checked.
+    m_calculation.setDismissalDayCounts(
+        !readsAs(m_settings.ReadSetting(QStringLiteral("Dayout")), 0));
+    // Study cap: only 1 checks it.
+    m_calculation.setStudyCap(readsAs(m_settings.ReadSetting(QStringLiteral("kof05")), 1));
+    // Enterprise type: "0" power structures, anything else civil; nothing stored is civil.
     const QString tip = m_settings.ReadSetting(QStringLiteral("TipPredpr"));
+    m_calculation.setEnterprise(tip == QStringLiteral("0") ? Enterprise::Power : Enterprise::Civil);
+    // The two options are stored back as the program writes them; a missing type as civil.
+    m_settings.WriteSetting(QStringLiteral("dayout"), flag(m_calculation.dismissalDayCounts()));
+    m_settings.WriteSetting(QStringLiteral("kof05"), flag(m_calculation.studyCapOn()));
+    if (tip.isEmpty()) m_settings.WriteSetting(QStringLiteral("TipPredpr"), flag(true));
     m_todayButton->setText(kv::Clock::shortDate(kv::Clock::today()));
-    if (tip.isEmpty()) {
-        m_calculation.setEnterprise(Enterprise::Civil);
-        m_settings.WriteSetting(QStringLiteral("TipPredpr"), QStringLiteral("1"));
-    } else {
-        m_calculation.setEnterprise(tip == QStringLiteral("0") ? Enterprise::Power
-                                                               : Enterprise::Civil);
-    }
     showEnterprise();
 
-    // 7. Language.
     const QString lang = m_settings.ReadSetting(QStringLiteral("Lang"));
-    if (readsAs(lang, 1)) chooseUkrainian();
-    if (readsAs(lang, 0)) chooseRussian();
+    if (readsAs(lang, 1)) applyLanguage(Language::Ukrainian);
+    if (readsAs(lang, 0)) applyLanguage(Language::Russian);
 
     nameControlsForSpeech();
-    box(0, Field::Start)->setFocus(Qt::OtherFocusReason);
+    m_grid->box(0, Field::Start)->setFocus(Qt::OtherFocusReason);
 }
 
 void ServiceFrm::storePosition() {
@@ -101,50 +101,37 @@ void ServiceFrm::storePosition() {
     m_settings.WriteSetting(QStringLiteral("YPol"), QString::number(kv::pixelsToTwipsX(pos().x())));
 }
 
-void ServiceFrm::exitProgram() {
-    // Closed while still shown, so that the last window closing ends the program.
-    close();
+void ServiceFrm::chooseEnterprise(Enterprise type) {
+    m_editor.setEnterprise(type);
+    // Chosen again, the type puts its title and wording back even when it did not change.
+    m_settings.WriteSetting(QStringLiteral("TipPredpr"), flag(type == Enterprise::Civil));
+    showEnterprise();
 }
 
 void ServiceFrm::showEnterprise() {
     const bool civil = m_calculation.enterprise() == Enterprise::Civil;
     m_menu.civil->setChecked(civil);
     m_menu.power->setChecked(!civil);
-    setWindowTitle(civil ? QStringLiteral("Тевиола") : QStringLiteral("Кавелта"));
-    setLabelText(m_totalHeading, civil ? QStringLiteral("Итого стаж работы -")
-                                       : QStringLiteral("Итого выслуга лет -"));
-    setLabelText(m_calendarCaption,
-                 civil ? QStringLiteral("календарный") : QStringLiteral("календарная"));
-    setLabelText(m_preferentialCaption,
-                 civil ? QStringLiteral("льготный") : QStringLiteral("льготная"));
+    setTitle(civil ? QStringLiteral("Тевиола") : QStringLiteral("Кавелта"));
+    m_totals->showEnterpriseWording(m_calculation.enterprise());
 }
 
-void ServiceFrm::chooseCivil() {
-    m_settings.WriteSetting(QStringLiteral("TipPredpr"), QStringLiteral("1"));
-    m_calculation.setEnterprise(Enterprise::Civil);
-    showEnterprise();
-}
-
-void ServiceFrm::choosePower() {
-    m_settings.WriteSetting(QStringLiteral("TipPredpr"), QStringLiteral("0"));
-    m_calculation.setEnterprise(Enterprise::Power);
-    showEnterprise();
-}
-
-void ServiceFrm::toggleStudyCap() {
-    const bool now = !m_calculation.studyCapOn();
-    m_calculation.setStudyCap(now);
-    m_menu.studyCap->setChecked(now);
-    m_settings.WriteSetting(QStringLiteral("kof05"),
-                            now ? QStringLiteral("1") : QStringLiteral("0"));
-}
-
-void ServiceFrm::toggleDismissalDay() {
-    const bool now = !m_calculation.dismissalDayCounts();
-    m_calculation.setDismissalDayCounts(now);
-    m_menu.dismissalDay->setChecked(now);
-    m_settings.WriteSetting(QStringLiteral("dayout"),
-                            now ? QStringLiteral("1") : QStringLiteral("0"));
+// The options' check marks follow the calculation (a menu item, undo, the settings at start);
+// an option whose mark changes is stored.
+void ServiceFrm::showOptions() {
+    const bool civil = m_calculation.enterprise() == Enterprise::Civil;
+    if (m_menu.civil->isChecked() != civil) {
+        showEnterprise();
+        m_settings.WriteSetting(QStringLiteral("TipPredpr"), flag(civil));
+    }
+    if (m_menu.studyCap->isChecked() != m_calculation.studyCapOn()) {
+        m_menu.studyCap->setChecked(m_calculation.studyCapOn());
+        m_settings.WriteSetting(QStringLiteral("kof05"), flag(m_calculation.studyCapOn()));
+    }
+    if (m_menu.dismissalDay->isChecked() != m_calculation.dismissalDayCounts()) {
+        m_menu.dismissalDay->setChecked(m_calculation.dismissalDayCounts());
+        m_settings.WriteSetting(QStringLiteral("dayout"), flag(m_calculation.dismissalDayCounts()));
+    }
 }
 
 } // namespace kavelta

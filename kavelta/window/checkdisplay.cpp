@@ -1,16 +1,17 @@
+#include "checkdisplay.h"
+
 #include "checkfrm.h"
+#include "grid.h"
+
 #include "common/controls.h"
+#include "kavelta/calc/calculation.h"
 #include "kavelta/calc/working.h"
 #include "kavelta/lang/captions.h"
-#include "servicefrm.h"
 
 #include <QLabel>
 #include <QTimer>
 
 namespace kavelta {
-
-// The record check and the working of each row. Both are worked out from the model once the
-// event loop is idle, so typing never waits for them and a burst of changes is shown once.
 
 namespace {
 
@@ -25,20 +26,36 @@ QString lengthWord(Field field, Language language) {
 
 } // namespace
 
-void ServiceFrm::scheduleRender() {
-    if (m_renderPending) return;
-    m_renderPending = true;
-    QTimer::singleShot(0, this, &ServiceFrm::renderPending);
+CheckDisplay::CheckDisplay(QWidget* owner, Grid& grid, const Calculation& calculation,
+                           std::function<void(int)> selectRow)
+    : QObject(owner), m_owner(owner), m_grid(grid), m_calculation(calculation),
+      m_selectRow(std::move(selectRow)) {}
+
+void CheckDisplay::changed(const Changes& what) {
+    for (int i = 0; i < kRows; ++i)
+        if (what.rowChanged(i)) m_workingStale[size_t(i)] = true;
+    if (what.data() || what.restored) schedule();
 }
 
-void ServiceFrm::renderPending() {
-    m_renderPending = false;
+void CheckDisplay::changedAll() {
+    m_workingStale.fill(true);
+    schedule();
+}
+
+void CheckDisplay::schedule() {
+    if (m_pending) return;
+    m_pending = true;
+    QTimer::singleShot(0, this, &CheckDisplay::render);
+}
+
+void CheckDisplay::render() {
+    m_pending = false;
     for (int i = 0; i < kRows; ++i)
         if (m_workingStale[size_t(i)]) showWorking(i);
     showFindings();
 }
 
-void ServiceFrm::showWorking(int row) {
+void CheckDisplay::showWorking(int row) {
     m_workingStale[size_t(row)] = false;
     const Language language = m_calculation.language();
     const bool periods = m_calculation.mode() == EntryMode::Periods;
@@ -68,13 +85,13 @@ void ServiceFrm::showWorking(int row) {
         if (m_workingTips.size() > 4 * kRows) m_workingTips.clear();
         known = m_workingTips.insert(key, {calendarTip, preferentialTip});
     }
-    kv::TextBox* calendar = box(row, Field::Calendar);
-    kv::TextBox* preferential = box(row, Field::Preferential);
+    kv::TextBox* calendar = m_grid.box(row, Field::Calendar);
+    kv::TextBox* preferential = m_grid.box(row, Field::Preferential);
     if (calendar->toolTip() != known->first) calendar->setToolTip(known->first);
     if (preferential->toolTip() != known->second) preferential->setToolTip(known->second);
 }
 
-void ServiceFrm::showFindings() {
+void CheckDisplay::showFindings() {
     const std::vector<Finding>& findings = m_calculation.findings();
     const Language language = m_calculation.language();
     std::array<QStringList, kRows> texts;
@@ -89,7 +106,7 @@ void ServiceFrm::showFindings() {
         }
     }
     for (int i = 0; i < kRows; ++i) {
-        QLabel* number = m_rowNumber[size_t(i)];
+        QLabel* number = m_grid.rowNumber(i);
         const QColor colour = worst[size_t(i)] == 2   ? kErrorColour
                               : worst[size_t(i)] == 1 ? kNoticeColour
                                                       : QColor(Qt::black);
@@ -104,15 +121,15 @@ void ServiceFrm::showFindings() {
     if (m_checkWindow) m_checkWindow->showFindings(findings, language);
 }
 
-void ServiceFrm::openCheckWindow() {
+void CheckDisplay::openCheckWindow() {
     if (!m_checkWindow) {
-        m_checkWindow = new CheckFrm(this, [this](int row) {
-            raise();
-            activateWindow();
-            selectRow(row);
+        m_checkWindow = new CheckFrm(m_owner, [this](int row) {
+            m_owner->raise();
+            m_owner->activateWindow();
+            m_selectRow(row);
         });
         // Beside the main window, where it does not hide the grid.
-        m_checkWindow->move(frameGeometry().topRight() + QPoint(8, 0));
+        m_checkWindow->move(m_owner->frameGeometry().topRight() + QPoint(8, 0));
     }
     m_checkWindow->showFindings(m_calculation.findings(), m_calculation.language());
     m_checkWindow->show();
