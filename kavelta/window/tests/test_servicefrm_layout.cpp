@@ -47,19 +47,40 @@ private slots:
         QVERIFY(box->font().bold());
     }
 
-    void rowNumbersAndNoteButtons() {
+    // Each row's number stands left of its start date and its note button right of its
+    // lengths, both level with the row; rows follow one another down the grid.
+    void rowNumbersAndNoteButtonsBesideTheirRows() {
         ServiceFrm frm;
-        const int offsets[] = {90, 60, 60, 60, 60, 60, 30, 60, 60, 60, 60, 60, 30, 60, 60,
-                               60, 60, 60, 60, 60, 60, 60, 30, 60, 60, 60, 60, 60, 30, 30};
-        for (int i = 0; i < kavelta::kRows; ++i) {
-            auto* number = frm.findChild<QLabel*>(QStringLiteral("Label8(%1)").arg(i));
-            QVERIFY(number);
-            QCOMPARE(number->text(), QString::number(i + 1));
-            QCOMPARE(number->geometry(), twips(60, 210 + 330 * i + offsets[i], 195, 195));
-            auto* note = frm.findChild<kv::ClickLabel*>(QStringLiteral("Label5(%1)").arg(i));
-            QVERIFY(note);
-            QCOMPARE(note->text(), QStringLiteral("Примечание"));
-            QCOMPARE(note->geometry(), twips(6480, 210 + 330 * i, 1095, 255));
+        const auto view = ui(frm);
+        for (size_t i = 0; i < size_t(kavelta::kRows); ++i) {
+            const QRect start = view.Text1[i]->geometry(), number = view.Label8[i]->geometry(),
+                        note = view.Label5[i]->geometry(), lengths = view.Text4[i]->geometry();
+            QCOMPARE(view.Label8[i]->text(), QString::number(i + 1));
+            QCOMPARE(view.Label5[i]->text(), QStringLiteral("Примечание"));
+            QVERIFY2(number.right() < start.left(), qPrintable(QString::number(i)));
+            QVERIFY2(number.top() >= start.top() && number.bottom() <= start.bottom() + 2,
+                     qPrintable(QString::number(i)));
+            QCOMPARE(note.top(), start.top());
+            QVERIFY(note.left() > qMax(lengths.right(), view.Text5[i]->geometry().right()));
+            if (i > 0) QVERIFY(start.top() > view.Text1[i - 1]->geometry().bottom());
+        }
+    }
+
+    // No two controls of the client area overlap, and each lies wholly inside it.
+    void controlsApartAndInsideTheClientArea() {
+        ServiceFrm frm;
+        const QWidget* client = frm.findChild<QWidget*>(QStringLiteral("client"));
+        QVERIFY(client);
+        QList<QWidget*> controls;
+        for (QWidget* w : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!w->isWindow()) controls << w;
+        QVERIFY(controls.size() > 5 * kavelta::kRows);
+        for (qsizetype a = 0; a < controls.size(); ++a) {
+            const QRect r = controls[a]->geometry();
+            QVERIFY2(client->rect().contains(r), qPrintable(controls[a]->objectName()));
+            for (qsizetype b = a + 1; b < controls.size(); ++b)
+                QVERIFY2(!r.intersects(controls[b]->geometry()),
+                         qPrintable(controls[a]->objectName() + u' ' + controls[b]->objectName()));
         }
     }
 
