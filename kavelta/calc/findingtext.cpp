@@ -50,14 +50,31 @@ QString sentence(const Finding& f, bool ru) {
     const Language language = ru ? Language::Russian : Language::Ukrainian;
     const QString field = fieldName(f.field, ru);
     switch (f.kind) {
-    case FindingKind::Overlap:
-        return (ru ? QStringLiteral("Строки %1 и %2 пересекаются: %3 — дважды посчитано %4.")
-                   : QStringLiteral("Рядки %1 і %2 перетинаються: %3 — двічі пораховано %4."))
-            .arg(a, b, stretch(f.from, f.to, ru), wording::dayCountWords(f.days, language));
-    case FindingKind::Gap:
-        return (ru ? QStringLiteral("Между строками %1 и %2 перерыв: %3, %4.")
-                   : QStringLiteral("Між рядками %1 і %2 перерва: %3, %4."))
-            .arg(a, b, stretch(f.from, f.to, ru), wording::dayCountWords(f.days, language));
+    // The calendar's days first; the program's count where its 30-day months make it differ.
+    case FindingKind::Overlap: {
+        const QString calendar = wording::calendarDayWords(f.calendarDays, language);
+        if (f.calendarDays == f.days)
+            return (ru ? QStringLiteral("Строки %1 и %2 пересекаются: %3, %4 — посчитаны дважды.")
+                       : QStringLiteral("Рядки %1 і %2 перетинаються: %3, %4 — пораховано двічі."))
+                .arg(a, b, stretch(f.from, f.to, ru), calendar);
+        return (ru ? QStringLiteral("Строки %1 и %2 пересекаются: %3, %4; в расчёте дважды "
+                                    "посчитано %5.")
+                   : QStringLiteral("Рядки %1 і %2 перетинаються: %3, %4; у розрахунку двічі "
+                                    "пораховано %5."))
+            .arg(a, b, stretch(f.from, f.to, ru), calendar,
+                 wording::dayCountWords(f.days, language));
+    }
+    case FindingKind::Gap: {
+        const QString calendar = wording::calendarDayWords(f.calendarDays, language);
+        if (f.calendarDays == f.days)
+            return (ru ? QStringLiteral("Между строками %1 и %2 перерыв: %3, %4.")
+                       : QStringLiteral("Між рядками %1 і %2 перерва: %3, %4."))
+                .arg(a, b, stretch(f.from, f.to, ru), calendar);
+        return (ru ? QStringLiteral("Между строками %1 и %2 перерыв: %3, %4; в расчёте %5.")
+                   : QStringLiteral("Між рядками %1 і %2 перерва: %3, %4; у розрахунку %5."))
+            .arg(a, b, stretch(f.from, f.to, ru), calendar,
+                 wording::dayCountWords(f.days, language));
+    }
     case FindingKind::OutOfOrder:
         return (ru ? QStringLiteral("Строка %1 начинается (%2) раньше строки %3 (%4): периоды не "
                                     "по порядку дат.")

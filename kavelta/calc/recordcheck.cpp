@@ -134,7 +134,7 @@ bool tooLargeToRead(QStringView text) {
 }
 
 Finding rowFinding(FindingKind kind, int row) {
-    Finding f{kind, Severity::Error, {row, -1}, {}, {}, {}, 0, {}, {}, {}};
+    Finding f{kind, Severity::Error, {row, -1}, {}, {}, {}, 0, 0, {}, {}, {}};
     return f;
 }
 
@@ -217,6 +217,8 @@ void checkPeriods(std::vector<Period> periods, const RecordOptions& options,
             f.from = from;
             f.to = to;
             f.days = days;
+            // The shared days the clerk would count: the end day only when it is worked.
+            f.calendarDays = int(from.daysTo(to)) + (options.dismissalDayCounts ? 1 : 0);
             out.push_back(f);
         }
     }
@@ -237,6 +239,7 @@ void checkPeriods(std::vector<Period> periods, const RecordOptions& options,
             // period is: whole calendar months are 30 days, February too. A lone 31st
             // counts nothing on this convention, and is no gap of the count.
             f.days = wholeDays(SpanDays(CalendarSpan(triple(f.from), triple(p.start), false).span));
+            f.calendarDays = int(f.from.daysTo(f.to)) + 1;
             if (f.days > 0) out.push_back(f);
         }
         if (p.end > coveredTo) {

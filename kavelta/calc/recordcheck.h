@@ -26,8 +26,10 @@ enum class Severity {
 };
 
 enum class FindingKind {
-    Overlap,               // rows[0], rows[1] share `from`..`to`; `days` are counted twice
-    Gap,                   // no period from `from` to `to` between rows[0] and rows[1]; `days`
+    Overlap,               // rows[0], rows[1] share `from`..`to`: `calendarDays`, of which the
+                           // total counts `days` twice
+    Gap,                   // no period from `from` to `to` between rows[0] and rows[1]:
+                           // `calendarDays`, `days` as the total counts them
     OutOfOrder,            // rows[1] (start `to`) starts before rows[0] above it (start `from`)
     IncompleteDate,        // `field` of rows[0] holds `text`, not 10 characters: row not counted
     TwoDigitYear,          // the same, the text being dd.mm.yy
@@ -49,7 +51,8 @@ struct Finding {
     std::array<int, 2> rows{-1, -1}; // grid row indices 0-29 (shown as 1-30); -1 unused
     DateField field = DateField::Start;
     QDate from, to;
-    int days = 0;
+    int days = 0;         // as the program's 30-day-month convention counts them
+    int calendarDays = 0; // as the calendar has them
     QString text;
     Decimal value;
     DateTriple readAs;

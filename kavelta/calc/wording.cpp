@@ -21,6 +21,11 @@ constexpr Forms kUkrainian[] = {
     {u"рік", u"роки", u"років"},
 };
 
+constexpr Forms kRussianCalendarDays = {u"календарный день", u"календарных дня",
+                                        u"календарных дней"};
+constexpr Forms kUkrainianCalendarDays = {u"календарний день", u"календарні дні",
+                                          u"календарних днів"};
+
 const char16_t* form(const Decimal& count, const Forms& f) {
     if (!count.isWhole()) return f.few;
     // The last two digits decide, read off the number text.
@@ -57,6 +62,11 @@ QString dayCountWords(const Decimal& days, Language language) {
     const QString count = counted(days, Unit::Days, language);
     if (days < 30) return count;
     return count + QStringLiteral(" (") + spanWords(SpanFromDays(days), language) + u')';
+}
+
+QString calendarDayWords(int days, Language language) {
+    const Forms& f = language == Language::Russian ? kRussianCalendarDays : kUkrainianCalendarDays;
+    return QString::number(days) + u' ' + QString::fromUtf16(form(Decimal(days), f));
 }
 
 QString dateText(const QDate& date) {

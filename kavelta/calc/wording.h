@@ -20,6 +20,9 @@ QString spanWords(const Span& span, Language language);
 // A day count with its split into years, months and days once it reaches a month:
 // "14 дней", "30 дней (1 месяц)".
 QString dayCountWords(const Decimal& days, Language language);
+// Days as the calendar has them: "1 календарный день", "462 календарных дня",
+// "30 календарних днів".
+QString calendarDayWords(int days, Language language);
 // "01.12.2000".
 QString dateText(const QDate& date);
 

@@ -43,7 +43,7 @@ QString kindName(FindingKind kind) {
     return {};
 }
 
-// "E overlap 1 2 01.12.2000 31.12.2000 30": severity, kind, rows as shown, then the numbers
+// "E overlap 1 2 01.12.2000 31.12.2000 30 cal30": severity, kind, rows as shown, then the numbers
 // the kind carries.
 QString describe(const Finding& f) {
     QStringList p{f.severity == Severity::Error ? QStringLiteral("E") : QStringLiteral("N"),
@@ -54,7 +54,8 @@ QString describe(const Finding& f) {
     switch (f.kind) {
     case FindingKind::Overlap:
     case FindingKind::Gap:
-        p << wording::dateText(f.from) << wording::dateText(f.to) << QString::number(f.days);
+        p << wording::dateText(f.from) << wording::dateText(f.to) << QString::number(f.days)
+          << QStringLiteral("cal") + QString::number(f.calendarDays);
         break;
     case FindingKind::OutOfOrder:
     case FindingKind::ReversedPeriod:
@@ -114,34 +115,34 @@ private slots:
 
         // Overlaps: the days the total counts twice, on the 30-day-month convention.
         row("overlap of December", {"01.01.2000|31.12.2000|1", "01.12.2000|31.03.2001|1"}, false,
-            {"E overlap 1 2 01.12.2000 31.12.2000 30"});
+            {"E overlap 1 2 01.12.2000 31.12.2000 30 cal30"});
         row("overlap of December, dismissal day counted",
             {"01.01.2000|31.12.2000|1", "01.12.2000|31.03.2001|1"}, true,
-            {"E overlap 1 2 01.12.2000 31.12.2000 31"});
+            {"E overlap 1 2 01.12.2000 31.12.2000 31 cal31"});
         row("end day shared, end not counted",
             {"01.09.1990|01.09.1995|1", "01.09.1995|01.09.2000|1"}, false, {});
         row("end day shared, dismissal day counted",
             {"01.09.1990|01.09.1995|1", "01.09.1995|01.09.2000|1"}, true,
-            {"E overlap 1 2 01.09.1995 01.09.1995 1"});
+            {"E overlap 1 2 01.09.1995 01.09.1995 1 cal1"});
         row("period inside another", {"01.01.2000|31.12.2005|1", "01.03.2001|31.05.2001|1"}, false,
-            {"E overlap 1 2 01.03.2001 31.05.2001 90"});
+            {"E overlap 1 2 01.03.2001 31.05.2001 90 cal91"});
         row("three periods on one another",
             {"01.01.2000|30.06.2000|1", "01.06.2000|31.07.2000|1", "01.07.2000|31.08.2000|1"},
             false,
-            {"E overlap 1 2 01.06.2000 30.06.2000 29", "E overlap 2 3 01.07.2000 31.07.2000 30"});
+            {"E overlap 1 2 01.06.2000 30.06.2000 29 cal29", "E overlap 2 3 01.07.2000 31.07.2000 30 cal30"});
 
         // Gaps: the missing days from the first one to the start of the next period.
         row("gap of two months", {"01.01.2000|31.12.2000|1", "01.03.2001|31.12.2001|1"}, false,
-            {"N gap 1 2 01.01.2001 28.02.2001 60"});
+            {"N gap 1 2 01.01.2001 28.02.2001 60 cal59"});
         row("gap of one day", {"01.01.2000|14.03.2000|1", "16.03.2000|31.12.2000|1"}, false,
-            {"N gap 1 2 15.03.2000 15.03.2000 1"});
+            {"N gap 1 2 15.03.2000 15.03.2000 1 cal1"});
         row("gap after the longest period",
             {"01.01.2000|31.12.2005|1", "01.01.2001|30.06.2001|1", "01.03.2006|31.12.2006|1"},
             false,
-            {"E overlap 1 2 01.01.2001 30.06.2001 179", "N gap 1 3 01.01.2006 28.02.2006 60"});
+            {"E overlap 1 2 01.01.2001 30.06.2001 179 cal180", "N gap 1 3 01.01.2006 28.02.2006 60 cal59"});
         row("gap found in rows out of order",
             {"01.01.2002|31.12.2002|1", "01.01.2000|31.12.2000|1"}, false,
-            {"N order 1 2 01.01.2002 01.01.2000", "N gap 2 1 01.01.2001 31.12.2001 360"});
+            {"N order 1 2 01.01.2002 01.01.2000", "N gap 2 1 01.01.2001 31.12.2001 360 cal365"});
 
         // Dates.
         row("two-digit year", {"01.01.99|31.12.99|1"}, false,
@@ -186,10 +187,10 @@ private slots:
             {"01.01.2000|31.12.2000|1", "01.12.2000|31.03.2001|x", "01.06.2002|31.12.2002|1",
              "01.01.1998|31.12.1998|1", "31.04.2003|", "01.01.2004|01.01.2003|1"},
             false,
-            {"E overlap 1 2 01.12.2000 31.12.2000 30", "E not-number 2 0", "E nonexistent 5 start",
+            {"E overlap 1 2 01.12.2000 31.12.2000 30 cal30", "E not-number 2 0", "E nonexistent 5 start",
              "E open 5 start", "E reversed 6 01.01.2004 01.01.2003",
-             "N gap 2 3 01.04.2001 31.05.2002 420", "N order 3 4 01.06.2002 01.01.1998",
-             "N gap 4 1 01.01.1999 31.12.1999 360"});
+             "N gap 2 3 01.04.2001 31.05.2002 420 cal426", "N order 3 4 01.06.2002 01.01.1998",
+             "N gap 4 1 01.01.1999 31.12.1999 360 cal365"});
     }
     void findings() {
         QFETCH(QStringList, rows);
