@@ -2,7 +2,7 @@
 // input is that file: every key the start-up reads is looked up and read as a number the
 // way Load does, and no content may crash the store or give a number Load cannot use.
 #include "fuzz/fuzzinput.h"
-#include "settingsstore.h"
+#include "kavelta/settings/settingsstore.h"
 
 #include <QFile>
 #include <QTemporaryDir>

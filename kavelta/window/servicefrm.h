@@ -20,7 +20,7 @@
 //   servicefrm_print.cpp    the report printed, previewed or saved as PDF; copying
 //   servicefrm_lang.cpp     interface language, help and About
 #include "access_names.h"
-#include "settingsstore.h"
+#include "kavelta/settings/settingsstore.h"
 
 #include "kavelta/calc/calculation.h"
 #include "kavelta/calc/undohistory.h"

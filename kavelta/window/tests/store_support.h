@@ -1,6 +1,6 @@
 #pragma once
 // The settings file of a test starts from nothing or from given values.
-#include "kavelta/window/settingsstore.h"
+#include "kavelta/settings/settingsstore.h"
 
 #include <QFile>
 #include <QMap>

@@ -1,5 +1,5 @@
-#include "common/testing/kvtest.h"
-#include "kavelta/window/settingsstore.h"
+#include "kavelta/settings/settingsstore.h"
+#include "settingstest.h"
 
 #include <QDir>
 #include <QFile>
@@ -231,5 +231,5 @@ private slots:
     }
 };
 
-KV_TEST_MAIN(TestSettingsStore)
+KV_SETTINGS_TEST_MAIN(TestSettingsStore)
 #include "test_settingsstore.moc"

@@ -1,7 +1,7 @@
 // What the settings reads of a start-up cost with a real file, a file just under the size
 // the store still reads, and a file of 100,000 keys; beside them the same reads made as
 // they were before the store kept the file in memory (the file opened for every read).
-#include "kavelta/window/settingsstore.h"
+#include "kavelta/settings/settingsstore.h"
 
 #include <QCoreApplication>
 #include <QSaveFile>
