@@ -1,15 +1,11 @@
 #include "settingsstore.h"
 
-#include "common/numread.h"
-
 #include <QCoreApplication>
 #include <QFile>
 #include <QHash>
-#include <QLocale>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
-#include <cmath>
 #include <sys/stat.h>
 
 namespace kavelta {
@@ -227,36 +223,16 @@ bool SettingsStore::hasPendingWrites() {
     return Store::instance().pending();
 }
 
-QString SettingsStore::ReadSetting(const QString& key, const QString& defaultValue) const {
-    return Store::instance().read(key, defaultValue);
+QString SettingsStore::value(const QString& key, const QString& fallback) const {
+    return Store::instance().read(key, fallback);
 }
 
-void SettingsStore::WriteSetting(const QString& key, const QString& value) {
+void SettingsStore::setValue(const QString& key, const QString& value) {
     Store::instance().write(key, value);
 }
 
 QString SettingsStore::filePath() const {
     return Store::instance().path();
-}
-
-std::optional<double> storedNumber(const QString& text) {
-    const QString t = text.trimmed();
-    if (t.isEmpty()) return std::nullopt;
-    bool ok = false;
-    const double v = QLocale::c().toDouble(t, &ok);
-    // QLocale also reads "nan" and "inf", which no stored position or option can mean.
-    if (ok) return std::isfinite(v) ? std::optional<double>(v) : std::nullopt;
-    if (t.startsWith(u'&') && t.size() > 2) {
-        // &H and &O numbers, when nothing follows their digits.
-        const QString lit = kv::numberLiteral(t);
-        const int base = t[1].toUpper() == u'H' ? 16 : t[1].toUpper() == u'O' ? 8 : 0;
-        if (base && !lit.isEmpty()) {
-            bool whole = false;
-            const qulonglong n = t.mid(2).toULongLong(&whole, base);
-            if (whole) return double(n);
-        }
-    }
-    return std::nullopt;
 }
 
 } // namespace kavelta

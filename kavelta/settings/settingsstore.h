@@ -14,7 +14,6 @@
 // larger than any this program writes is left exactly as it is: it is not read (defaults
 // apply) and never written over; the values set in this run live in memory only.
 #include <QString>
-#include <optional>
 
 namespace kavelta {
 
@@ -25,8 +24,10 @@ public:
     SettingsStore(const SettingsStore&);
     SettingsStore& operator=(const SettingsStore&) = default;
 
-    QString ReadSetting(const QString& key, const QString& defaultValue = QString()) const;
-    void WriteSetting(const QString& key, const QString& value);
+    // The text stored under a key (any letter case), or the fallback when it is missing.
+    QString value(const QString& key, const QString& fallback = QString()) const;
+    // Stores the text under the key, replacing the key in any other letter case.
+    void setValue(const QString& key, const QString& value);
     // Where the file is (or would be): $XDG_CONFIG_HOME/Кавелта.ini. Never opens it.
     QString filePath() const;
 
@@ -42,9 +43,5 @@ public:
     // reading 64 KiB of INI already takes about 10 ms of the start-up.
     static constexpr qint64 kMaxFileBytes = 64 * 1024;
 };
-
-// The number a stored text stands for, when the whole text is a number ("1", " 0 ",
-// "1.0"); nothing for the empty text and for anything else.
-std::optional<double> storedNumber(const QString& text);
 
 } // namespace kavelta

@@ -20,7 +20,7 @@
 //   servicefrm_print.cpp    the report printed, previewed or saved as PDF; copying
 //   servicefrm_lang.cpp     interface language, help and About
 #include "access_names.h"
-#include "kavelta/settings/settingsstore.h"
+#include "kavelta/settings/settings.h"
 
 #include "kavelta/calc/calculation.h"
 #include "kavelta/calc/undohistory.h"
@@ -78,7 +78,7 @@ public:
 
     Calculation& calculation() { return m_calculation; }
     const Calculation& calculation() const { return m_calculation; }
-    SettingsStore& settings() { return m_settings; }
+    Settings& settings() { return m_settings; }
     kv::FocusEvents* focusEvents() const { return m_focus; }
 
     // The grid row the clerk works in: the row of the field that last took the focus
@@ -195,7 +195,7 @@ private:
     void showAbout();
 
     Calculation m_calculation;
-    SettingsStore m_settings;
+    Settings m_settings;
     std::optional<AccessibleNames> m_accessibleNames; // found once the controls are made
     kv::FocusEvents* m_focus = nullptr;
     QWidget* m_client = nullptr;

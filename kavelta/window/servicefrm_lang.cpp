@@ -104,8 +104,7 @@ void ServiceFrm::applyLanguage(Language language) {
         if (element == u"Label3") {
             // The column headings come first among the labels, by the stored heading style.
             // It is read afresh each time: a hand-edited setting counts at the next switch.
-            const auto style = storedNumber(m_settings.ReadSetting(QStringLiteral("RazmerXY")));
-            const auto headings = lang::columnHeadings(language, style);
+            const auto headings = lang::columnHeadings(language, m_settings.columnHeadings());
             setLabelText(m_startHeading, headings.start);
             setLabelText(m_endHeading, headings.end);
         }
@@ -127,7 +126,7 @@ void ServiceFrm::applyLanguage(Language language) {
     m_workingStale.fill(true);
     scheduleRender();
     nameControlsForSpeech();
-    m_settings.WriteSetting(QStringLiteral("Lang"), lang::storedLanguage(language));
+    m_settings.setLanguage(language);
 }
 
 void ServiceFrm::nameControlsForSpeech() {

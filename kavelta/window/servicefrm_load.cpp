@@ -17,20 +17,7 @@ namespace kavelta {
 
 namespace {
 
-constexpr int kDefaultLeft = 0;
-constexpr int kDefaultTop = 1110;
 constexpr int kShortHeight = 8595;
-
-int storedTwips(const SettingsStore& s, const QString& key, int fallback) {
-    const auto v = storedNumber(s.ReadSetting(key, QString::number(fallback)));
-    if (!v || *v < -1e7 || *v > 1e7) return fallback;
-    return int(std::lround(*v));
-}
-
-bool readsAs(const QString& text, double n) {
-    const auto v = storedNumber(text);
-    return v && *v == n;
-}
 
 } // namespace
 
@@ -38,10 +25,8 @@ void ServiceFrm::restoreSettings() {
     SettingsStore::holdWrites(true);
     // The options restored below are stored again; the file gets them once the window is up.
     QTimer::singleShot(0, this, [] { SettingsStore::holdWrites(false); });
-    // 1. Position: "YPol" holds the Left, "XPol" the Top.
-    const int left = storedTwips(m_settings, QStringLiteral("YPol"), kDefaultLeft);
-    const int top = storedTwips(m_settings, QStringLiteral("XPol"), kDefaultTop);
-    move(kv::twipsToPixelsX(left), kv::twipsToPixelsY(top));
+    // 1. Position.
+    move(kv::twipsToPixelsX(m_settings.windowLeft()), kv::twipsToPixelsY(m_settings.windowTop()));
     // The title strip must lie on some screen, or the user could not reach the window.
     const QRect titleStrip(pos(), QSize(width(), 20));
     bool visible = false;
@@ -51,8 +36,8 @@ void ServiceFrm::restoreSettings() {
     if (!visible && QGuiApplication::primaryScreen()) {
         // A window stored off every screen (a monitor removed since) comes back in sight.
         const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
-        move(avail.topLeft() +
-             QPoint(0, qMin(kv::twipsToPixelsY(kDefaultTop), avail.height() / 2)));
+        const int defaultTop = Settings::defaultText(Settings::WindowTop).toInt();
+        move(avail.topLeft() + QPoint(0, qMin(kv::twipsToPixelsY(defaultTop), avail.height() / 2)));
     }
 
     // 2. Height on narrow screens.
@@ -64,31 +49,28 @@ void ServiceFrm::restoreSettings() {
         resize(width(), kv::twipsToPixelsY(kShortHeight) - titleAndBorders);
     }
 
-    // 4. Dismissal day: 1 checked, 0 unchecked, anything else checked. The click stores it.
-    const QString day = m_settings.ReadSetting(QStringLiteral("Dayout"));
-    m_calculation.setDismissalDayCounts(readsAs(day, 0));
-    toggleDismissalDay();
+    // 4. Dismissal day, stored again as restored.
+    const bool dayCounts = m_settings.dismissalDayCounts();
+    m_calculation.setDismissalDayCounts(dayCounts);
+    m_menu.dismissalDay->setChecked(dayCounts);
+    m_settings.setDismissalDayCounts(dayCounts);
 
-    // 5. Study cap: only 1 checks it.
-    m_calculation.setStudyCap(!readsAs(m_settings.ReadSetting(QStringLiteral("kof05")), 1));
-    toggleStudyCap();
+    // 5. Study cap, stored again as restored.
+    const bool studyCap = m_settings.studyCap();
+    m_calculation.setStudyCap(studyCap);
+    m_menu.studyCap->setChecked(studyCap);
+    m_settings.setStudyCap(studyCap);
 
-    // 6. Enterprise type and the date button.
-    const QString tip = m_settings.ReadSetting(QStringLiteral("TipPredpr"));
+    // 6. Enterprise type and the date button. Civil is stored when none is.
     m_todayButton->setText(kv::Clock::shortDate(kv::Clock::today()));
-    if (tip.isEmpty()) {
-        m_calculation.setEnterprise(Enterprise::Civil);
-        m_settings.WriteSetting(QStringLiteral("TipPredpr"), QStringLiteral("1"));
-    } else {
-        m_calculation.setEnterprise(tip == QStringLiteral("0") ? Enterprise::Power
-                                                               : Enterprise::Civil);
-    }
+    m_calculation.setEnterprise(m_settings.enterprise());
+    if (!m_settings.holds(Settings::EnterpriseType)) m_settings.setEnterprise(Enterprise::Civil);
     showEnterprise();
 
     // 7. Language.
-    const QString lang = m_settings.ReadSetting(QStringLiteral("Lang"));
-    if (readsAs(lang, 1)) chooseUkrainian();
-    if (readsAs(lang, 0)) chooseRussian();
+    const auto language = m_settings.language();
+    if (language == Language::Ukrainian) chooseUkrainian();
+    if (language == Language::Russian) chooseRussian();
 
     nameControlsForSpeech();
     box(0, Field::Start)->setFocus(Qt::OtherFocusReason);
@@ -97,8 +79,7 @@ void ServiceFrm::restoreSettings() {
 void ServiceFrm::storePosition() {
     if (m_unloaded) return;
     m_unloaded = true;
-    m_settings.WriteSetting(QStringLiteral("XPol"), QString::number(kv::pixelsToTwipsY(pos().y())));
-    m_settings.WriteSetting(QStringLiteral("YPol"), QString::number(kv::pixelsToTwipsX(pos().x())));
+    m_settings.setWindowPosition(kv::pixelsToTwipsX(pos().x()), kv::pixelsToTwipsY(pos().y()));
 }
 
 void ServiceFrm::exitProgram() {
@@ -120,13 +101,13 @@ void ServiceFrm::showEnterprise() {
 }
 
 void ServiceFrm::chooseCivil() {
-    m_settings.WriteSetting(QStringLiteral("TipPredpr"), QStringLiteral("1"));
+    m_settings.setEnterprise(Enterprise::Civil);
     m_calculation.setEnterprise(Enterprise::Civil);
     showEnterprise();
 }
 
 void ServiceFrm::choosePower() {
-    m_settings.WriteSetting(QStringLiteral("TipPredpr"), QStringLiteral("0"));
+    m_settings.setEnterprise(Enterprise::Power);
     m_calculation.setEnterprise(Enterprise::Power);
     showEnterprise();
 }
@@ -135,16 +116,14 @@ void ServiceFrm::toggleStudyCap() {
     const bool now = !m_calculation.studyCapOn();
     m_calculation.setStudyCap(now);
     m_menu.studyCap->setChecked(now);
-    m_settings.WriteSetting(QStringLiteral("kof05"),
-                            now ? QStringLiteral("1") : QStringLiteral("0"));
+    m_settings.setStudyCap(now);
 }
 
 void ServiceFrm::toggleDismissalDay() {
     const bool now = !m_calculation.dismissalDayCounts();
     m_calculation.setDismissalDayCounts(now);
     m_menu.dismissalDay->setChecked(now);
-    m_settings.WriteSetting(QStringLiteral("dayout"),
-                            now ? QStringLiteral("1") : QStringLiteral("0"));
+    m_settings.setDismissalDayCounts(now);
 }
 
 } // namespace kavelta

@@ -67,19 +67,18 @@ void ServiceFrm::showRestored() {
     colourNoteButtons();
     // The options come back with the lengths they were counted with; those that changed are
     // stored again.
-    const auto flag = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
     const bool civil = m_calculation.enterprise() == Enterprise::Civil;
     if (m_menu.civil->isChecked() != civil) {
         showEnterprise();
-        m_settings.WriteSetting(QStringLiteral("TipPredpr"), flag(civil));
+        m_settings.setEnterprise(m_calculation.enterprise());
     }
     if (m_menu.studyCap->isChecked() != m_calculation.studyCapOn()) {
         m_menu.studyCap->setChecked(m_calculation.studyCapOn());
-        m_settings.WriteSetting(QStringLiteral("kof05"), flag(m_calculation.studyCapOn()));
+        m_settings.setStudyCap(m_calculation.studyCapOn());
     }
     if (m_menu.dismissalDay->isChecked() != m_calculation.dismissalDayCounts()) {
         m_menu.dismissalDay->setChecked(m_calculation.dismissalDayCounts());
-        m_settings.WriteSetting(QStringLiteral("dayout"), flag(m_calculation.dismissalDayCounts()));
+        m_settings.setDismissalDayCounts(m_calculation.dismissalDayCounts());
     }
     bool anyRow = false;
     for (int i = 0; i < kRows; ++i)

@@ -40,7 +40,7 @@ void startupReads(benchmark::State& state) {
         state.ResumeTiming();
         int n = 0;
         for (const QString& k : kStartKeys)
-            n += int(store.ReadSetting(k).size());
+            n += int(store.value(k).size());
         benchmark::DoNotOptimize(n);
     }
     state.counters["bytes"] = double(bytes.size());

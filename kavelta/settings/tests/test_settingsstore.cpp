@@ -92,13 +92,13 @@ private slots:
         QString left;
         withWatchdog(qPrintable(kind), [&] {
             SettingsStore s;
-            left = s.ReadSetting(QStringLiteral("YPol"), QStringLiteral("0"));
-            s.WriteSetting(QStringLiteral("Lang"), QStringLiteral("1"));
+            left = s.value(QStringLiteral("YPol"), QStringLiteral("0"));
+            s.setValue(QStringLiteral("Lang"), QStringLiteral("1"));
             SettingsStore::flush();
         });
         QCOMPARE(left, QStringLiteral("0"));
         // The run goes on with the value in memory; the file is what it was.
-        QCOMPARE(SettingsStore().ReadSetting(QStringLiteral("lang")), QStringLiteral("1"));
+        QCOMPARE(SettingsStore().value(QStringLiteral("lang")), QStringLiteral("1"));
         QVERIFY(!SettingsStore::hasPendingWrites());
         const QFileInfo after(path);
         if (kind == u"fifo") {
@@ -121,11 +121,10 @@ private slots:
             big += "Key" + QByteArray::number(i) + "=value" + QByteArray::number(i) + "\n";
         writeFile(big);
         SettingsStore s;
-        QCOMPARE(s.ReadSetting(QStringLiteral("XPol"), QStringLiteral("1110")),
-                 QStringLiteral("1110"));
-        s.WriteSetting(QStringLiteral("XPol"), QStringLiteral("900"));
+        QCOMPARE(s.value(QStringLiteral("XPol"), QStringLiteral("1110")), QStringLiteral("1110"));
+        s.setValue(QStringLiteral("XPol"), QStringLiteral("900"));
         SettingsStore::flush();
-        QCOMPARE(s.ReadSetting(QStringLiteral("XPol")), QStringLiteral("900"));
+        QCOMPARE(s.value(QStringLiteral("XPol")), QStringLiteral("900"));
         QCOMPARE(fileBytes(), big);
     }
 
@@ -134,11 +133,11 @@ private slots:
     // being killed.
     void write_reachesTheFileTheTurnAfter() {
         SettingsStore s;
-        s.WriteSetting(QStringLiteral("Lang"), QStringLiteral("1"));
-        s.WriteSetting(QStringLiteral("kof05"), QStringLiteral("0"));
+        s.setValue(QStringLiteral("Lang"), QStringLiteral("1"));
+        s.setValue(QStringLiteral("kof05"), QStringLiteral("0"));
         QVERIFY(SettingsStore::hasPendingWrites());
         QVERIFY(!fileBytes().contains("Lang"));
-        QCOMPARE(s.ReadSetting(QStringLiteral("Lang")), QStringLiteral("1"));
+        QCOMPARE(s.value(QStringLiteral("Lang")), QStringLiteral("1"));
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
         QVERIFY(!SettingsStore::hasPendingWrites());
@@ -149,10 +148,10 @@ private slots:
     void heldWrites_waitForTheRelease() {
         SettingsStore s;
         SettingsStore::holdWrites(true);
-        s.WriteSetting(QStringLiteral("TipPredpr"), QStringLiteral("1"));
+        s.setValue(QStringLiteral("TipPredpr"), QStringLiteral("1"));
         QCoreApplication::processEvents();
         QVERIFY(!fileBytes().contains("TipPredpr"));
-        QCOMPARE(s.ReadSetting(QStringLiteral("tippredpr")), QStringLiteral("1"));
+        QCOMPARE(s.value(QStringLiteral("tippredpr")), QStringLiteral("1"));
         SettingsStore::holdWrites(false);
         QVERIFY(fileBytes().contains("TipPredpr=1"));
     }
@@ -161,7 +160,7 @@ private slots:
     void lastHandleGoing_writesWhatWaits() {
         {
             SettingsStore s;
-            s.WriteSetting(QStringLiteral("XPol"), QStringLiteral("1200"));
+            s.setValue(QStringLiteral("XPol"), QStringLiteral("1200"));
             QVERIFY(!fileBytes().contains("XPol"));
         }
         QVERIFY(fileBytes().contains("XPol=1200"));
@@ -198,26 +197,25 @@ private slots:
         QFETCH(QStringList, keysAfter);
         if (!before.isEmpty()) writeFile(before);
         SettingsStore s;
-        if (!writeKey.isEmpty()) s.WriteSetting(writeKey, value);
-        QCOMPARE(s.ReadSetting(readKey), value);
+        if (!writeKey.isEmpty()) s.setValue(writeKey, value);
+        QCOMPARE(s.value(readKey), value);
         SettingsStore::flush();
         QCOMPARE(fileKeys(), keysAfter);
-        QCOMPARE(s.ReadSetting(readKey), value);
+        QCOMPARE(s.value(readKey), value);
     }
 
     // Read once, but not blind: a file changed or removed by someone else is read again.
     void fileChangedElsewhere_isReadAgain() {
         SettingsStore s;
         writeFile("[Registry]\nXPol=42\n");
-        QCOMPARE(s.ReadSetting(QStringLiteral("xpol")), QStringLiteral("42"));
+        QCOMPARE(s.value(QStringLiteral("xpol")), QStringLiteral("42"));
         writeFile("[Registry]\nXPol=43\nYPol=7\n");
-        QCOMPARE(s.ReadSetting(QStringLiteral("XPol")), QStringLiteral("43"));
-        s.WriteSetting(QStringLiteral("Lang"), QStringLiteral("1"));
+        QCOMPARE(s.value(QStringLiteral("XPol")), QStringLiteral("43"));
+        s.setValue(QStringLiteral("Lang"), QStringLiteral("1"));
         QFile::remove(settingsPath());
         // What waits for the file stands; what only the removed file held is gone.
-        QCOMPARE(s.ReadSetting(QStringLiteral("XPol"), QStringLiteral("1110")),
-                 QStringLiteral("1110"));
-        QCOMPARE(s.ReadSetting(QStringLiteral("Lang")), QStringLiteral("1"));
+        QCOMPARE(s.value(QStringLiteral("XPol"), QStringLiteral("1110")), QStringLiteral("1110"));
+        QCOMPARE(s.value(QStringLiteral("Lang")), QStringLiteral("1"));
         SettingsStore::flush();
         QCOMPARE(fileKeys(), QStringList{"Lang"});
     }
@@ -225,9 +223,9 @@ private slots:
     // Values keep what QSettings makes of them: blanks inside, Cyrillic, quotes.
     void valuesRoundTrip() {
         const QString odd = QStringLiteral(" 1.0 \"да\", нет; ");
-        SettingsStore().WriteSetting(QStringLiteral("RazmerXY"), odd);
+        SettingsStore().setValue(QStringLiteral("RazmerXY"), odd);
         writeFile(fileBytes() + "\n"); // taken as news: read from the file again
-        QCOMPARE(SettingsStore().ReadSetting(QStringLiteral("razmerxy")), odd);
+        QCOMPARE(SettingsStore().value(QStringLiteral("razmerxy")), odd);
     }
 };
 
