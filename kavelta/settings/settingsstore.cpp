@@ -1,57 +1,38 @@
 #include "settingsstore.h"
 
+#include "settings.h"
+#include "settingsfile.h"
+
 #include <QCoreApplication>
-#include <QFile>
-#include <QHash>
+#include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
-#include <sys/stat.h>
 
 namespace kavelta {
 
 namespace {
 
-const QString kGroup = QStringLiteral("Registry");
+using namespace settingsfile;
+
 const QString kApplication = QStringLiteral("Кавелта");
 
-// What a stat tells about the file; a change means someone else wrote or removed it.
-struct FileStamp {
-    bool exists = false;
-    bool regular = false;
-    qint64 size = 0;
-    qint64 modifiedNs = 0;
-    qint64 changedNs = 0;
-    quint64 inode = 0;
-    quint64 device = 0;
-    bool operator==(const FileStamp&) const = default;
-};
-
-FileStamp stampOf(const QString& path) {
-    struct stat st {};
-    FileStamp f;
-    // stat, not open: opening a FIFO would wait for a writer.
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return f;
-    f.exists = true;
-    f.regular = S_ISREG(st.st_mode);
-    f.size = st.st_size;
-    f.modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    f.changedNs = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
-    f.inode = st.st_ino;
-    f.device = st.st_dev;
-    return f;
-}
-
-// A file we may read and write: absent (it will be created) or a regular file of a size
-// this program could have written.
+// A file we may read and write: absent (it will be created) or a regular file.
 bool usable(const FileStamp& f) {
-    return !f.exists || (f.regular && f.size <= SettingsStore::kMaxFileBytes);
+    return !f.exists || f.regular;
 }
 
-struct Entry {
-    QString key; // the spelling the value is stored under
-    QString value;
-};
+bool oversized(const FileStamp& f) {
+    return f.exists && f.size > SettingsStore::kMaxFileBytes;
+}
+
+// The keys of the settings table, in lower case.
+QSet<QString> tableKeys() {
+    QSet<QString> keys;
+    for (int k = 0; k < Settings::KeyCount; ++k)
+        keys.insert(Settings::storedName(Settings::Key(k)).toLower());
+    return keys;
+}
 
 class Store {
 public:
@@ -81,6 +62,7 @@ public:
         const QString lower = key.toLower();
         m_values.insert(lower, {key, value});
         m_dirty.insert(lower, {key, value});
+        m_written.insert(lower);
         if (!m_hold) scheduleWrite();
     }
 
@@ -95,33 +77,80 @@ public:
         if (m_dirty.isEmpty()) return;
         const FileStamp before = stampOf(path());
         if (!usable(before)) {
-            warnLeftAlone(before);
+            warnLeftAlone();
             m_dirty.clear();
             return;
         }
-        {
-            QSettings s(QSettings::IniFormat, QSettings::UserScope, kApplication);
-            m_path = s.fileName();
-            s.beginGroup(kGroup);
-            const QStringList keys = s.childKeys();
-            for (const Entry& e : std::as_const(m_dirty)) {
-                // One key whatever its case: other spellings give way to the new one.
-                for (const QString& k : keys)
-                    if (k != e.key && k.compare(e.key, Qt::CaseInsensitive) == 0) s.remove(k);
-                s.setValue(e.key, e.value);
-            }
-            s.sync();
+        // What the program writes it must read back whole next time: a file that is, or
+        // would become, larger than what is read is replaced by one of the program's own keys.
+        bool afresh = oversized(before);
+        if (!afresh) {
+            writeDirty();
+            afresh = oversized(stampOf(m_path));
         }
         m_dirty.clear();
-        // Our own write is no news; a change by someone else before it is: read again then.
-        if (m_loaded && before == m_stamp)
+        if (afresh) {
+            startAfresh();
+        } else if (m_loaded && before == m_stamp) {
+            // Our own write is no news; a change by someone else before it is.
             m_stamp = stampOf(m_path);
-        else
+        } else {
             m_loaded = false;
+        }
     }
 
 private:
     Store() = default;
+
+    void writeDirty() {
+        QSettings s(QSettings::IniFormat, QSettings::UserScope, kApplication);
+        m_path = s.fileName();
+        s.beginGroup(kGroup);
+        const QStringList keys = s.childKeys();
+        for (const Entry& e : std::as_const(m_dirty)) {
+            // One key whatever its case: other spellings give way to the new one.
+            for (const QString& k : keys)
+                if (k != e.key && k.compare(e.key, Qt::CaseInsensitive) == 0) s.remove(k);
+            s.setValue(e.key, e.value);
+        }
+        s.sync();
+    }
+
+    // Puts the file aside and writes a new one with the keys of the settings table and
+    // those written in this run; the copy in memory becomes what the new file holds. A file
+    // this run wrote afresh itself is not put aside again.
+    void startAfresh() {
+        const FileStamp now = stampOf(m_path);
+        if (now.exists && !(now == m_freshStamp)) {
+            const QString aside = keepAside(m_path);
+            if (aside.isEmpty()) {
+                qWarning("%s: too large to be read whole and cannot be put aside; the settings "
+                         "of this run are not saved",
+                         qPrintable(m_path));
+                m_stamp = now; // what this run set stays in memory
+                return;
+            }
+            qWarning("%s: too large to be read whole (%lld bytes); kept as %s, a new file holds "
+                     "the settings",
+                     qPrintable(m_path), now.size, qPrintable(aside));
+        }
+        const QSet<QString> table = tableKeys();
+        Section kept;
+        for (auto it = m_values.constBegin(); it != m_values.constEnd(); ++it)
+            if (table.contains(it.key()) || m_written.contains(it.key()))
+                kept.insert(it.key(), *it);
+        {
+            QSettings s(QSettings::IniFormat, QSettings::UserScope, kApplication);
+            s.clear();
+            s.beginGroup(kGroup);
+            for (const Entry& e : std::as_const(kept))
+                s.setValue(e.key, e.value);
+            s.sync();
+        }
+        m_values = kept;
+        m_stamp = m_freshStamp = stampOf(m_path);
+        m_loaded = true;
+    }
 
     void scheduleWrite() {
         QCoreApplication* app = QCoreApplication::instance();
@@ -152,18 +181,13 @@ private:
         const FileStamp now = stampOf(path());
         if (m_loaded && now == m_stamp) return;
         m_values.clear();
-        if (now.exists && usable(now)) {
+        if (now.exists && now.regular && !oversized(now)) {
             QSettings s(QSettings::IniFormat, QSettings::UserScope, kApplication);
-            s.beginGroup(kGroup);
-            const QStringList keys = s.childKeys();
-            for (const QString& k : keys) {
-                const QString lower = k.toLower();
-                // Two spellings of one key in a hand-edited file: the first in key order,
-                // as QSettings lists them, counts.
-                if (!m_values.contains(lower)) m_values.insert(lower, {k, s.value(k).toString()});
-            }
+            m_values = readSection(s);
+        } else if (now.exists && now.regular) {
+            m_values = readSectionOfHead(m_path, SettingsStore::kMaxFileBytes);
         } else if (now.exists) {
-            warnLeftAlone(now);
+            warnLeftAlone();
         }
         // Values not yet written stand over what the file says.
         for (auto it = m_dirty.constBegin(); it != m_dirty.constEnd(); ++it)
@@ -172,18 +196,19 @@ private:
         m_loaded = true;
     }
 
-    void warnLeftAlone(const FileStamp& f) {
+    void warnLeftAlone() {
         if (m_warned) return;
         m_warned = true;
-        qWarning("%s: %s; the settings of this run are not saved", qPrintable(m_path),
-                 f.regular ? "larger than any settings file, left as it is"
-                           : "not a regular file, left as it is");
+        qWarning("%s: not a regular file, left as it is; the settings of this run are not saved",
+                 qPrintable(m_path));
     }
 
     QString m_path;
-    QHash<QString, Entry> m_values; // by lower-case key
-    QHash<QString, Entry> m_dirty;  // written here, not yet in the file
+    Section m_values;
+    Section m_dirty;         // written here, not yet in the file
+    QSet<QString> m_written; // keys written in this run, in lower case
     FileStamp m_stamp;
+    FileStamp m_freshStamp; // the file as this run last wrote it afresh
     bool m_loaded = false;
     bool m_hold = false;
     bool m_scheduled = false;

@@ -1,6 +1,7 @@
 // What the settings reads of a start-up cost with a real file, a file just under the size
-// the store still reads, and a file of 100,000 keys; beside them the same reads made as
-// they were before the store kept the file in memory (the file opened for every read).
+// the store reads whole, and a file of 100,000 keys, read as far as that size; beside them the same
+// reads made as they were before the store kept the file in memory (the file opened for every
+// read).
 #include "kavelta/settings/settingsstore.h"
 
 #include <QCoreApplication>
@@ -45,7 +46,8 @@ void startupReads(benchmark::State& state) {
     }
     state.counters["bytes"] = double(bytes.size());
 }
-// 7 keys: a real file; 2,800: just under the 64 KiB read; 100,000: about 2 MB, left alone.
+// 7 keys: a real file; 2,800: just under 64 KiB, read whole; 100,000: about 2 MB, of which
+// the first 64 KiB are read.
 BENCHMARK(startupReads)->Arg(0)->Arg(2800)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // The reads as they were made before: the file opened and its keys listed for each read.
