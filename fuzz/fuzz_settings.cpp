@@ -1,12 +1,13 @@
-// The settings kavelta reads at start-up come from a file the user may edit by hand. The
-// input is that file: every key the start-up reads is looked up and read as a number the
-// way Load does, and no content may crash the store or give a number Load cannot use.
+// The settings kavelta reads come from a file the user may edit by hand. The input is that
+// file: every key of the settings table is read, raw and typed, and no content may crash
+// the store or give a value the program cannot use.
 #include "fuzz/fuzzinput.h"
-#include "settingsstore.h"
+#include "kavelta/settings/settings.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -34,10 +35,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         kvfuzz::fail("settings file not writable", iniPath);
     file.write(bytes);
     file.close();
-    const kavelta::SettingsStore store;
-    for (const char* key : {"YPol", "XPol", "Dayout", "kof05", "TipPredpr", "Lang", "RazmerXY"}) {
-        const QString value = store.ReadSetting(QString::fromLatin1(key), QStringLiteral("0"));
+    const kavelta::Settings settings;
+    using Key = kavelta::Settings::Key;
+    for (int k = 0; k < Key::KeyCount; ++k) {
+        const QString value = settings.text(Key(k));
         if (const auto v = kavelta::storedNumber(value)) KV_FUZZ_CHECK(std::isfinite(*v), value);
     }
+    settings.dismissalDayCounts();
+    settings.studyCap();
+    settings.enterprise();
+    settings.language();
+    for (int years : settings.serviceSteps())
+        KV_FUZZ_CHECK(years >= 1 && years <= 100, settings.text(Key::ServiceSteps));
+    KV_FUZZ_CHECK(settings.recentFiles().size() <= kavelta::Settings::kMaxRecentFiles,
+                  settings.text(Key::RecentFiles));
+    const int left = settings.windowLeft(), top = settings.windowTop();
+    KV_FUZZ_CHECK(std::abs(left) <= 10000000 && std::abs(top) <= 10000000,
+                  settings.text(Key::WindowLeft) + u' ' + settings.text(Key::WindowTop));
     return 0;
 }

@@ -93,8 +93,4 @@ Headings columnHeadings(Language language, std::optional<double> razmerXY) {
     return {QStringLiteral("Початок перiоду"), QStringLiteral("Кiнець перiоду")};
 }
 
-QString storedLanguage(Language language) {
-    return language == Language::Russian ? QStringLiteral("0") : QStringLiteral("1");
-}
-
 } // namespace kavelta::lang

@@ -49,7 +49,4 @@ struct Headings {
 };
 Headings columnHeadings(Language language, std::optional<double> razmerXY);
 
-// The value stored under "Lang" for a language: "0" Russian, "1" Ukrainian.
-QString storedLanguage(Language language);
-
 } // namespace kavelta::lang

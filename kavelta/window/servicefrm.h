@@ -22,9 +22,9 @@
 // "SaveFile"); tests and accessibility tools find controls by it.
 #include "access_names.h"
 #include "mainmenu.h"
-#include "settingsstore.h"
 
 #include "kavelta/calc/editor.h"
+#include "kavelta/settings/settings.h"
 
 #include <QMainWindow>
 #include <optional>
@@ -62,7 +62,7 @@ public:
 
     Calculation& calculation() { return m_calculation; }
     const Calculation& calculation() const { return m_calculation; }
-    SettingsStore& settings() { return m_settings; }
+    Settings& settings() { return m_settings; }
 
     // The grid row the clerk works in (see Editor::currentRow()).
     int currentRow() const { return m_editor.currentRow(); }
@@ -135,7 +135,7 @@ private:
 
     Calculation m_calculation;
     Editor m_editor;
-    SettingsStore m_settings;
+    Settings m_settings;
     std::optional<AccessibleNames> m_accessibleNames; // found once the controls are made
     kv::FocusEvents* m_focus = nullptr;
     QScrollArea* m_scrollArea = nullptr;

@@ -96,8 +96,7 @@ void ServiceFrm::applyLanguage(Language language) {
         if (QLatin1StringView(c.element) == u"Label3") {
             // The column headings come first among the labels, by the stored heading style.
             // It is read afresh each time: a hand-edited setting counts at the next switch.
-            const auto style = storedNumber(m_settings.ReadSetting(QStringLiteral("RazmerXY")));
-            const auto headings = lang::columnHeadings(language, style);
+            const auto headings = lang::columnHeadings(language, m_settings.columnHeadings());
             look::setLabelText(m_grid->startHeading(), headings.start);
             look::setLabelText(m_grid->endHeading(), headings.end);
         }
@@ -110,7 +109,7 @@ void ServiceFrm::applyLanguage(Language language) {
     m_undo->refresh();
     m_check->changedAll();
     nameControlsForSpeech();
-    m_settings.WriteSetting(QStringLiteral("Lang"), lang::storedLanguage(language));
+    m_settings.setLanguage(language);
 }
 
 void ServiceFrm::nameControlsForSpeech() {

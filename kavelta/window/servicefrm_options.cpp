@@ -20,24 +20,7 @@ namespace kavelta {
 
 namespace {
 
-constexpr int kDefaultLeft = 0;
-constexpr int kDefaultTop = 1110;
 constexpr int kShortHeight = 8595;
-
-int storedTwips(const SettingsStore& s, const QString& key, int fallback) {
-    const auto v = storedNumber(s.ReadSetting(key, QString::number(fallback)));
-    if (!v || *v < -1e7 || *v > 1e7) return fallback;
-    return int(std::lround(*v));
-}
-
-bool readsAs(const QString& text, double n) {
-    const auto v = storedNumber(text);
-    return v && *v == n;
-}
-
-QString flag(bool on) {
-    return on ? QStringLiteral("1") : QStringLiteral("0");
-}
 
 } // namespace
 
@@ -45,10 +28,7 @@ void ServiceFrm::restoreSettings() {
     SettingsStore::holdWrites(true);
     // The options restored below are stored again; the file gets them once the window is up.
     QTimer::singleShot(0, this, [] { SettingsStore::holdWrites(false); });
-    // Position: "YPol" holds the left edge, "XPol" the top.
-    const int left = storedTwips(m_settings, QStringLiteral("YPol"), kDefaultLeft);
-    const int top = storedTwips(m_settings, QStringLiteral("XPol"), kDefaultTop);
-    move(kv::twipsToPixelsX(left), kv::twipsToPixelsY(top));
+    move(kv::twipsToPixelsX(m_settings.windowLeft()), kv::twipsToPixelsY(m_settings.windowTop()));
     // The title strip must lie on some screen, or the user could not reach the window.
     const QRect titleStrip(pos(), QSize(width(), 20));
     bool visible = false;
@@ -58,8 +38,8 @@ void ServiceFrm::restoreSettings() {
     if (!visible && QGuiApplication::primaryScreen()) {
         // A window stored off every screen (a monitor removed since) comes back in sight.
         const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
-        move(avail.topLeft() +
-             QPoint(0, qMin(kv::twipsToPixelsY(kDefaultTop), avail.height() / 2)));
+        const int defaultTop = Settings::defaultText(Settings::WindowTop).toInt();
+        move(avail.topLeft() + QPoint(0, qMin(kv::twipsToPixelsY(defaultTop), avail.height() / 2)));
     }
 
     // Height on narrow screens.
@@ -71,24 +51,17 @@ void ServiceFrm::restoreSettings() {
         resize(width(), kv::twipsToPixelsY(kShortHeight) - titleAndBorders);
     }
 
-    // Dismissal day: 0 unchecked, anything else (1, nothing, a word) checked.
-    m_calculation.setDismissalDayCounts(
-        !readsAs(m_settings.ReadSetting(QStringLiteral("Dayout")), 0));
-    // Study cap: only 1 checks it.
-    m_calculation.setStudyCap(readsAs(m_settings.ReadSetting(QStringLiteral("kof05")), 1));
-    // Enterprise type: "0" power structures, anything else civil; nothing stored is civil.
-    const QString tip = m_settings.ReadSetting(QStringLiteral("TipPredpr"));
-    m_calculation.setEnterprise(tip == QStringLiteral("0") ? Enterprise::Power : Enterprise::Civil);
-    // The two options are stored back as the program writes them; a missing type as civil.
-    m_settings.WriteSetting(QStringLiteral("dayout"), flag(m_calculation.dismissalDayCounts()));
-    m_settings.WriteSetting(QStringLiteral("kof05"), flag(m_calculation.studyCapOn()));
-    if (tip.isEmpty()) m_settings.WriteSetting(QStringLiteral("TipPredpr"), flag(true));
+    // The options as stored, shown by their check marks (showOptions) and stored again as the
+    // program writes them; civil when no type is stored.
+    m_calculation.setDismissalDayCounts(m_settings.dismissalDayCounts());
+    m_calculation.setStudyCap(m_settings.studyCap());
+    m_calculation.setEnterprise(m_settings.enterprise());
+    m_settings.setDismissalDayCounts(m_calculation.dismissalDayCounts());
+    m_settings.setStudyCap(m_calculation.studyCapOn());
+    if (!m_settings.holds(Settings::EnterpriseType)) m_settings.setEnterprise(Enterprise::Civil);
     m_todayButton->setText(kv::Clock::shortDate(kv::Clock::today()));
     showEnterprise();
-
-    const QString lang = m_settings.ReadSetting(QStringLiteral("Lang"));
-    if (readsAs(lang, 1)) applyLanguage(Language::Ukrainian);
-    if (readsAs(lang, 0)) applyLanguage(Language::Russian);
+    if (const auto language = m_settings.language()) applyLanguage(*language);
 
     nameControlsForSpeech();
     m_grid->box(0, Field::Start)->setFocus(Qt::OtherFocusReason);
@@ -97,14 +70,13 @@ void ServiceFrm::restoreSettings() {
 void ServiceFrm::storePosition() {
     if (m_unloaded) return;
     m_unloaded = true;
-    m_settings.WriteSetting(QStringLiteral("XPol"), QString::number(kv::pixelsToTwipsY(pos().y())));
-    m_settings.WriteSetting(QStringLiteral("YPol"), QString::number(kv::pixelsToTwipsX(pos().x())));
+    m_settings.setWindowPosition(kv::pixelsToTwipsX(pos().x()), kv::pixelsToTwipsY(pos().y()));
 }
 
 void ServiceFrm::chooseEnterprise(Enterprise type) {
     m_editor.setEnterprise(type);
     // Chosen again, the type puts its title and wording back even when it did not change.
-    m_settings.WriteSetting(QStringLiteral("TipPredpr"), flag(type == Enterprise::Civil));
+    m_settings.setEnterprise(type);
     showEnterprise();
 }
 
@@ -122,15 +94,15 @@ void ServiceFrm::showOptions() {
     const bool civil = m_calculation.enterprise() == Enterprise::Civil;
     if (m_menu.civil->isChecked() != civil) {
         showEnterprise();
-        m_settings.WriteSetting(QStringLiteral("TipPredpr"), flag(civil));
+        m_settings.setEnterprise(m_calculation.enterprise());
     }
     if (m_menu.studyCap->isChecked() != m_calculation.studyCapOn()) {
         m_menu.studyCap->setChecked(m_calculation.studyCapOn());
-        m_settings.WriteSetting(QStringLiteral("kof05"), flag(m_calculation.studyCapOn()));
+        m_settings.setStudyCap(m_calculation.studyCapOn());
     }
     if (m_menu.dismissalDay->isChecked() != m_calculation.dismissalDayCounts()) {
         m_menu.dismissalDay->setChecked(m_calculation.dismissalDayCounts());
-        m_settings.WriteSetting(QStringLiteral("dayout"), flag(m_calculation.dismissalDayCounts()));
+        m_settings.setDismissalDayCounts(m_calculation.dismissalDayCounts());
     }
 }
 

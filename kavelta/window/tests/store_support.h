@@ -1,6 +1,6 @@
 #pragma once
 // The settings file of a test starts from nothing or from given values.
-#include "kavelta/window/settingsstore.h"
+#include "kavelta/settings/settingsstore.h"
 
 #include <QFile>
 #include <QMap>
@@ -12,11 +12,11 @@ inline void resetStore(const QMap<QString, QString>& values = {}) {
     QFile::remove(SettingsStore().filePath());
     SettingsStore s;
     for (auto it = values.begin(); it != values.end(); ++it)
-        s.WriteSetting(it.key(), it.value());
+        s.setValue(it.key(), it.value());
 }
 
 inline QString stored(const QString& key) {
-    return SettingsStore().ReadSetting(key);
+    return SettingsStore().value(key);
 }
 
 } // namespace kavelta::test

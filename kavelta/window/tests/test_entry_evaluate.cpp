@@ -173,7 +173,7 @@ private slots:
     void studyUnderPowerStructures() {
         QFETCH(bool, fromStore);
         if (fromStore)
-            kavelta::SettingsStore().WriteSetting(QStringLiteral("TipPredpr"), QStringLiteral("0"));
+            kavelta::SettingsStore().setValue(QStringLiteral("TipPredpr"), QStringLiteral("0"));
         ServiceFrm frm;
         QVERIFY(open(frm));
         if (!fromStore) ui(frm).Sila->trigger();
@@ -188,7 +188,7 @@ private slots:
     }
 
     void powerStudyAndSecondRow() {
-        kavelta::SettingsStore().WriteSetting(QStringLiteral("TipPredpr"), QStringLiteral("0"));
+        kavelta::SettingsStore().setValue(QStringLiteral("TipPredpr"), QStringLiteral("0"));
         ServiceFrm frm;
         QVERIFY(open(frm));
         frm.calculation().setDismissalDayCounts(false);
@@ -205,7 +205,7 @@ private slots:
 
     // The study rule of the calendar total covers every row, not only the first.
     void studyRuleCoversEveryRow() {
-        kavelta::SettingsStore().WriteSetting(QStringLiteral("TipPredpr"), QStringLiteral("0"));
+        kavelta::SettingsStore().setValue(QStringLiteral("TipPredpr"), QStringLiteral("0"));
         ServiceFrm frm;
         QVERIFY(open(frm));
         frm.calculation().setDismissalDayCounts(false);

@@ -153,10 +153,10 @@ private slots:
         frm.restoreSettings();
         ui(frm).Russian->trigger();
         QCOMPARE(ui(frm).Label1->text(), QStringLiteral("Нач. пер."));
-        frm.settings().WriteSetting(QStringLiteral("RazmerXY"), QStringLiteral("1"));
+        frm.settings().store().setValue(QStringLiteral("RazmerXY"), QStringLiteral("1"));
         ui(frm).Russian->trigger();
         QCOMPARE(ui(frm).Label1->text(), QStringLiteral("Начало периода"));
-        frm.settings().WriteSetting(QStringLiteral("razmerxy"), QStringLiteral("0"));
+        frm.settings().store().setValue(QStringLiteral("razmerxy"), QStringLiteral("0"));
         ui(frm).Ukraine->trigger();
         QCOMPARE(ui(frm).Label1->text(), QStringLiteral("Поч. пер."));
     }

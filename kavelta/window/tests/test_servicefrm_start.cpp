@@ -57,16 +57,16 @@ private slots:
             QCOMPARE(ui(frm).Command3->text(), QStringLiteral("13.12.2026"));
             QCOMPARE(storedKeys(), QStringList({"TipPredpr", "dayout", "kof05"}));
             kavelta::SettingsStore s;
-            QCOMPARE(s.ReadSetting("dayout"), QStringLiteral("1"));
-            QCOMPARE(s.ReadSetting("kof05"), QStringLiteral("0"));
-            QCOMPARE(s.ReadSetting("TipPredpr"), QStringLiteral("1"));
+            QCOMPARE(s.value("dayout"), QStringLiteral("1"));
+            QCOMPARE(s.value("kof05"), QStringLiteral("0"));
+            QCOMPARE(s.value("TipPredpr"), QStringLiteral("1"));
             frm.show();
             ui(frm).Exit1->trigger();
             QVERIFY(!frm.isVisible());
         }
         QCOMPARE(storedKeys(), QStringList({"TipPredpr", "XPol", "YPol", "dayout", "kof05"}));
-        QCOMPARE(kavelta::SettingsStore().ReadSetting("XPol"), QStringLiteral("1110"));
-        QCOMPARE(kavelta::SettingsStore().ReadSetting("YPol"), QStringLiteral("0"));
+        QCOMPARE(kavelta::SettingsStore().value("XPol"), QStringLiteral("1110"));
+        QCOMPARE(kavelta::SettingsStore().value("YPol"), QStringLiteral("0"));
     }
 
     void restoresOptions_data() {
@@ -113,9 +113,8 @@ private slots:
         QCOMPARE(frm.windowTitle(), power ? QStringLiteral("Кавелта") : QStringLiteral("Тевиола"));
         kavelta::SettingsStore s;
         // The restored state is written back under the lower-case key, read under any case.
-        QCOMPARE(s.ReadSetting("DAYOUT"),
-                 dayoutChecked ? QStringLiteral("1") : QStringLiteral("0"));
-        QCOMPARE(s.ReadSetting("kof05"), kof05Checked ? QStringLiteral("1") : QStringLiteral("0"));
+        QCOMPARE(s.value("DAYOUT"), dayoutChecked ? QStringLiteral("1") : QStringLiteral("0"));
+        QCOMPARE(s.value("kof05"), kof05Checked ? QStringLiteral("1") : QStringLiteral("0"));
         QCOMPARE(storedKeys().filter("dayout", Qt::CaseInsensitive).size(), 1);
     }
 
@@ -127,8 +126,7 @@ private slots:
             frm.move(90, 120);
             frm.close();
         }
-        QCOMPARE(kavelta::SettingsStore().ReadSetting("YPol"),
-                 QString::number(kv::pixelsToTwipsX(90)));
+        QCOMPARE(kavelta::SettingsStore().value("YPol"), QString::number(kv::pixelsToTwipsX(90)));
         ServiceFrm again;
         again.restoreSettings();
         QCOMPARE(again.pos(), QPoint(90, 120));

@@ -1,7 +1,8 @@
 // What the settings reads of a start-up cost with a real file, a file just under the size
-// the store still reads, and a file of 100,000 keys; beside them the same reads made as
-// they were before the store kept the file in memory (the file opened for every read).
-#include "kavelta/window/settingsstore.h"
+// the store reads whole, and a file of 100,000 keys, read as far as that size; beside them the same
+// reads made as they were before the store kept the file in memory (the file opened for every
+// read).
+#include "kavelta/settings/settingsstore.h"
 
 #include <QCoreApplication>
 #include <QSaveFile>
@@ -40,12 +41,13 @@ void startupReads(benchmark::State& state) {
         state.ResumeTiming();
         int n = 0;
         for (const QString& k : kStartKeys)
-            n += int(store.ReadSetting(k).size());
+            n += int(store.value(k).size());
         benchmark::DoNotOptimize(n);
     }
     state.counters["bytes"] = double(bytes.size());
 }
-// 7 keys: a real file; 2,800: just under the 64 KiB read; 100,000: about 2 MB, left alone.
+// 7 keys: a real file; 2,800: just under 64 KiB, read whole; 100,000: about 2 MB, of which
+// the first 64 KiB are read.
 BENCHMARK(startupReads)->Arg(0)->Arg(2800)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // The reads as they were made before: the file opened and its keys listed for each read.

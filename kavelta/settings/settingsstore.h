@@ -10,11 +10,15 @@
 // Pending writes are also written when the application quits and when the last handle goes
 // away (the main window's, at exit).
 //
-// A settings file that is not a regular file (a folder, a FIFO, a device) or that is far
-// larger than any this program writes is left exactly as it is: it is not read (defaults
-// apply) and never written over; the values set in this run live in memory only.
+// A settings file that is not a regular file (a folder, a FIFO, a device) is left exactly as
+// it is: it is not read (defaults apply) and never written over; the values set in this run
+// live in memory only.
+//
+// What the program writes it reads back whole: a file larger than kMaxFileBytes (grown by
+// hand or by another program) is read as far as its whole lines within that size go, and
+// the first write puts it aside ("Кавелта.ini.old") and starts a new file with the keys of
+// the settings table; so does a write that would make the file that large.
 #include <QString>
-#include <optional>
 
 namespace kavelta {
 
@@ -25,8 +29,10 @@ public:
     SettingsStore(const SettingsStore&);
     SettingsStore& operator=(const SettingsStore&) = default;
 
-    QString ReadSetting(const QString& key, const QString& defaultValue = QString()) const;
-    void WriteSetting(const QString& key, const QString& value);
+    // The text stored under a key (any letter case), or the fallback when it is missing.
+    QString value(const QString& key, const QString& fallback = QString()) const;
+    // Stores the text under the key, replacing the key in any other letter case.
+    void setValue(const QString& key, const QString& value);
     // Where the file is (or would be): $XDG_CONFIG_HOME/Кавелта.ini. Never opens it.
     QString filePath() const;
 
@@ -38,13 +44,9 @@ public:
     // Whether values wait for the file.
     static bool hasPendingWrites();
 
-    // Files larger than this are not ours: the program writes a few hundred bytes, and
-    // reading 64 KiB of INI already takes about 10 ms of the start-up.
+    // What is read of a file: the program writes a few hundred bytes (a few KiB with the
+    // recent files), and reading 64 KiB of INI already takes about 10 ms of the start-up.
     static constexpr qint64 kMaxFileBytes = 64 * 1024;
 };
-
-// The number a stored text stands for, when the whole text is a number ("1", " 0 ",
-// "1.0"); nothing for the empty text and for anything else.
-std::optional<double> storedNumber(const QString& text);
 
 } // namespace kavelta

@@ -1,5 +1,5 @@
-#include "common/testing/kvtest.h"
-#include "kavelta/window/settingsstore.h"
+#include "kavelta/settings/settingsstore.h"
+#include "settingstest.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,7 +19,8 @@ QString settingsPath() {
     return SettingsStore().filePath();
 }
 
-// Takes away whatever stands at the settings path: file, folder, FIFO or link.
+// Takes away whatever stands at the settings path (file, folder, FIFO or link) and the old
+// files put aside beside it.
 void removeSettingsFile() {
     SettingsStore::flush();
     const QString path = settingsPath();
@@ -27,6 +28,10 @@ void removeSettingsFile() {
         QDir(path).removeRecursively();
     else
         QFile::remove(path);
+    const QDir dir = QFileInfo(path).dir();
+    const QStringList aside = dir.entryList({QFileInfo(path).fileName() + QStringLiteral(".old*")});
+    for (const QString& name : aside)
+        QFile::remove(dir.filePath(name));
 }
 
 // Writes the file as another program would: a new file put in place of the old.
@@ -48,6 +53,19 @@ QStringList fileKeys() {
     QStringList keys = s.childKeys();
     keys.sort();
     return keys;
+}
+
+// A settings file of exactly `size` bytes: `head`, then keys of no program in the section
+// until the size is reached.
+QByteArray fileOfSize(QByteArray head, qsizetype size) {
+    for (int i = 0;; ++i) {
+        const QByteArray line =
+            "Key" + QByteArray::number(i) + "=value" + QByteArray::number(i) + "\n";
+        if (head.size() + line.size() + 8 > size) break;
+        head += line;
+    }
+    head += "Pad=" + QByteArray(size - head.size() - 5, 'x') + "\n";
+    return head;
 }
 
 // Runs `work` on a thread of its own; if it has not returned after 10 s the store hangs,
@@ -92,13 +110,13 @@ private slots:
         QString left;
         withWatchdog(qPrintable(kind), [&] {
             SettingsStore s;
-            left = s.ReadSetting(QStringLiteral("YPol"), QStringLiteral("0"));
-            s.WriteSetting(QStringLiteral("Lang"), QStringLiteral("1"));
+            left = s.value(QStringLiteral("YPol"), QStringLiteral("0"));
+            s.setValue(QStringLiteral("Lang"), QStringLiteral("1"));
             SettingsStore::flush();
         });
         QCOMPARE(left, QStringLiteral("0"));
         // The run goes on with the value in memory; the file is what it was.
-        QCOMPARE(SettingsStore().ReadSetting(QStringLiteral("lang")), QStringLiteral("1"));
+        QCOMPARE(SettingsStore().value(QStringLiteral("lang")), QStringLiteral("1"));
         QVERIFY(!SettingsStore::hasPendingWrites());
         const QFileInfo after(path);
         if (kind == u"fifo") {
@@ -113,20 +131,70 @@ private slots:
         if (kind == u"device") QCOMPARE(after.symLinkTarget(), QStringLiteral("/dev/zero"));
     }
 
-    // A file far larger than the program writes is neither read nor rewritten: the user's
-    // file stays byte for byte, the run uses the defaults.
-    void oversizedFile_isLeftAlone() {
-        QByteArray big = "[Registry]\nXPol=555\n";
+    // A full file that the program itself fills past what it reads back must not shut the
+    // program out of its own settings: next time they are all there, and still saved.
+    void fileOfTheReadLimit_staysReadableAfterAWrite() {
+        writeFile(fileOfSize("[Registry]\nDayout=0\nLang=1\nkof05=1\n", 65536));
+        QCOMPARE(fileBytes().size(), 65536);
+        SettingsStore s;
+        QCOMPARE(s.value(QStringLiteral("Lang")), QStringLiteral("1"));
+        s.setValue(QStringLiteral("TipPredpr"), QStringLiteral("0"));
+        SettingsStore::flush();
+        writeFile(fileBytes()); // the next run meets the file as news
+        QCOMPARE(s.value(QStringLiteral("Lang")), QStringLiteral("1"));
+        QCOMPARE(s.value(QStringLiteral("dayout")), QStringLiteral("0"));
+        QCOMPARE(s.value(QStringLiteral("kof05")), QStringLiteral("1"));
+        QCOMPARE(s.value(QStringLiteral("TipPredpr")), QStringLiteral("0"));
+        s.setValue(QStringLiteral("Lang"), QStringLiteral("0"));
+        SettingsStore::flush();
+        writeFile(fileBytes());
+        QCOMPARE(s.value(QStringLiteral("Lang")), QStringLiteral("0"));
+        // The keys of no program stay in the old file beside the new one.
+        QCOMPARE(fileKeys(), (QStringList{"Dayout", "Lang", "TipPredpr", "kof05"}));
+        QFile old(settingsPath() + QStringLiteral(".old"));
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QVERIFY(old.readAll().contains("\nKey0=value0\n"));
+    }
+
+    // A file grown past what is read (by hand, by another program, or by a kavelta that
+    // once locked itself out this way) is read as far as its whole lines go; the first write
+    // starts a new file and keeps the old one byte for byte beside it, under a free name.
+    void oversizedFile_isReadAsFarAsItGoes_thenPutAside() {
+        QByteArray big = "[Registry]\nXPol=555\nYPol=33\n";
         for (int i = 0; big.size() <= SettingsStore::kMaxFileBytes; ++i)
             big += "Key" + QByteArray::number(i) + "=value" + QByteArray::number(i) + "\n";
+        big += "kof05=1\n";
         writeFile(big);
+        const QString earlier = settingsPath() + QStringLiteral(".old");
+        QVERIFY(QFile(earlier).open(QIODevice::WriteOnly));
         SettingsStore s;
-        QCOMPARE(s.ReadSetting(QStringLiteral("XPol"), QStringLiteral("1110")),
-                 QStringLiteral("1110"));
-        s.WriteSetting(QStringLiteral("XPol"), QStringLiteral("900"));
+        QCOMPARE(s.value(QStringLiteral("XPol"), QStringLiteral("1110")), QStringLiteral("555"));
+        QCOMPARE(s.value(QStringLiteral("kof05")), QString()); // past the part that is read
+        QCOMPARE(fileBytes(), big);                            // reading changes nothing
+        s.setValue(QStringLiteral("XPol"), QStringLiteral("900"));
         SettingsStore::flush();
-        QCOMPARE(s.ReadSetting(QStringLiteral("XPol")), QStringLiteral("900"));
-        QCOMPARE(fileBytes(), big);
+        QCOMPARE(fileKeys(), (QStringList{"XPol", "YPol"}));
+        QCOMPARE(s.value(QStringLiteral("XPol")), QStringLiteral("900"));
+        QCOMPARE(QFileInfo(earlier).size(), 0);
+        QFile old(settingsPath() + QStringLiteral(".old.2"));
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), big);
+    }
+
+    // A value larger than the file may be is the program's own: it is written, and the new
+    // file it makes is not put aside again at every write.
+    void ownOversizedValue_isNotPutAsideAgainAndAgain() {
+        SettingsStore s;
+        s.setValue(QStringLiteral("LastFolder"), QString(70000, u'a'));
+        SettingsStore::flush();
+        s.setValue(QStringLiteral("Lang"), QStringLiteral("1"));
+        SettingsStore::flush();
+        s.setValue(QStringLiteral("Lang"), QStringLiteral("0"));
+        SettingsStore::flush();
+        const QFileInfo file(settingsPath());
+        QCOMPARE(file.dir().entryList(QDir::Files | QDir::Hidden).filter(u".old").size(), 1);
+        QCOMPARE(fileKeys(), (QStringList{"Lang", "LastFolder"}));
+        QCOMPARE(s.value(QStringLiteral("LastFolder")).size(), 70000);
     }
 
     // A write costs the caller nothing: the file gets it in the turn of the event loop after
@@ -134,11 +202,11 @@ private slots:
     // being killed.
     void write_reachesTheFileTheTurnAfter() {
         SettingsStore s;
-        s.WriteSetting(QStringLiteral("Lang"), QStringLiteral("1"));
-        s.WriteSetting(QStringLiteral("kof05"), QStringLiteral("0"));
+        s.setValue(QStringLiteral("Lang"), QStringLiteral("1"));
+        s.setValue(QStringLiteral("kof05"), QStringLiteral("0"));
         QVERIFY(SettingsStore::hasPendingWrites());
         QVERIFY(!fileBytes().contains("Lang"));
-        QCOMPARE(s.ReadSetting(QStringLiteral("Lang")), QStringLiteral("1"));
+        QCOMPARE(s.value(QStringLiteral("Lang")), QStringLiteral("1"));
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
         QVERIFY(!SettingsStore::hasPendingWrites());
@@ -149,10 +217,10 @@ private slots:
     void heldWrites_waitForTheRelease() {
         SettingsStore s;
         SettingsStore::holdWrites(true);
-        s.WriteSetting(QStringLiteral("TipPredpr"), QStringLiteral("1"));
+        s.setValue(QStringLiteral("TipPredpr"), QStringLiteral("1"));
         QCoreApplication::processEvents();
         QVERIFY(!fileBytes().contains("TipPredpr"));
-        QCOMPARE(s.ReadSetting(QStringLiteral("tippredpr")), QStringLiteral("1"));
+        QCOMPARE(s.value(QStringLiteral("tippredpr")), QStringLiteral("1"));
         SettingsStore::holdWrites(false);
         QVERIFY(fileBytes().contains("TipPredpr=1"));
     }
@@ -161,7 +229,7 @@ private slots:
     void lastHandleGoing_writesWhatWaits() {
         {
             SettingsStore s;
-            s.WriteSetting(QStringLiteral("XPol"), QStringLiteral("1200"));
+            s.setValue(QStringLiteral("XPol"), QStringLiteral("1200"));
             QVERIFY(!fileBytes().contains("XPol"));
         }
         QVERIFY(fileBytes().contains("XPol=1200"));
@@ -198,26 +266,25 @@ private slots:
         QFETCH(QStringList, keysAfter);
         if (!before.isEmpty()) writeFile(before);
         SettingsStore s;
-        if (!writeKey.isEmpty()) s.WriteSetting(writeKey, value);
-        QCOMPARE(s.ReadSetting(readKey), value);
+        if (!writeKey.isEmpty()) s.setValue(writeKey, value);
+        QCOMPARE(s.value(readKey), value);
         SettingsStore::flush();
         QCOMPARE(fileKeys(), keysAfter);
-        QCOMPARE(s.ReadSetting(readKey), value);
+        QCOMPARE(s.value(readKey), value);
     }
 
     // Read once, but not blind: a file changed or removed by someone else is read again.
     void fileChangedElsewhere_isReadAgain() {
         SettingsStore s;
         writeFile("[Registry]\nXPol=42\n");
-        QCOMPARE(s.ReadSetting(QStringLiteral("xpol")), QStringLiteral("42"));
+        QCOMPARE(s.value(QStringLiteral("xpol")), QStringLiteral("42"));
         writeFile("[Registry]\nXPol=43\nYPol=7\n");
-        QCOMPARE(s.ReadSetting(QStringLiteral("XPol")), QStringLiteral("43"));
-        s.WriteSetting(QStringLiteral("Lang"), QStringLiteral("1"));
+        QCOMPARE(s.value(QStringLiteral("XPol")), QStringLiteral("43"));
+        s.setValue(QStringLiteral("Lang"), QStringLiteral("1"));
         QFile::remove(settingsPath());
         // What waits for the file stands; what only the removed file held is gone.
-        QCOMPARE(s.ReadSetting(QStringLiteral("XPol"), QStringLiteral("1110")),
-                 QStringLiteral("1110"));
-        QCOMPARE(s.ReadSetting(QStringLiteral("Lang")), QStringLiteral("1"));
+        QCOMPARE(s.value(QStringLiteral("XPol"), QStringLiteral("1110")), QStringLiteral("1110"));
+        QCOMPARE(s.value(QStringLiteral("Lang")), QStringLiteral("1"));
         SettingsStore::flush();
         QCOMPARE(fileKeys(), QStringList{"Lang"});
     }
@@ -225,11 +292,11 @@ private slots:
     // Values keep what QSettings makes of them: blanks inside, Cyrillic, quotes.
     void valuesRoundTrip() {
         const QString odd = QStringLiteral(" 1.0 \"да\", нет; ");
-        SettingsStore().WriteSetting(QStringLiteral("RazmerXY"), odd);
+        SettingsStore().setValue(QStringLiteral("RazmerXY"), odd);
         writeFile(fileBytes() + "\n"); // taken as news: read from the file again
-        QCOMPARE(SettingsStore().ReadSetting(QStringLiteral("razmerxy")), odd);
+        QCOMPARE(SettingsStore().value(QStringLiteral("razmerxy")), odd);
     }
 };
 
-KV_TEST_MAIN(TestSettingsStore)
+KV_SETTINGS_TEST_MAIN(TestSettingsStore)
 #include "test_settingsstore.moc"
