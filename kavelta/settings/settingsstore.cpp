@@ -181,10 +181,11 @@ private:
         const FileStamp now = stampOf(path());
         if (m_loaded && now == m_stamp) return;
         m_values.clear();
-        if (now.exists && now.regular && !oversized(now)) {
-            QSettings s(QSettings::IniFormat, QSettings::UserScope, kApplication);
-            m_values = readSection(s);
-        } else if (now.exists && now.regular) {
+        // Read through a private copy, never through QSettings' own cache of the file: that
+        // cache goes by size and a time of millisecond grain, and takes a file replaced
+        // within the same tick for the one it read before. An oversized file is read as far
+        // as its whole lines within the limit go.
+        if (now.exists && now.regular) {
             m_values = readSectionOfHead(m_path, SettingsStore::kMaxFileBytes);
         } else if (now.exists) {
             warnLeftAlone();

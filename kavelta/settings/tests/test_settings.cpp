@@ -82,6 +82,9 @@ private slots:
     void init() {
         SettingsStore::flush();
         QFile::remove(settingsPath());
+        // Read once without a file: the next fixture, written within the same clock tick and
+        // perhaps on the freed inode, must not look like the file read before.
+        (void)Settings().text(Settings::InterfaceLanguage);
     }
 
     // The names people's files hold: renaming one would lose every clerk's choice.
