@@ -30,8 +30,12 @@ LeftOutReason reasonOf(FindingKind kind) {
     return LeftOutReason::None;
 }
 
+// A plain date part: a whole number of at most four digits.
 int whole(const Decimal& part) {
-    return int(part.toDouble());
+    int v = int(part.mantissa());
+    for (int e = 0; e < part.exponent(); ++e)
+        v *= 10;
+    return v;
 }
 
 // Only called for a text the check found to be a real date, whose parts are plain numbers.
@@ -40,11 +44,30 @@ QDate realDate(QStringView text) {
     return QDate(whole(t.year), whole(t.month), whole(t.day));
 }
 
+// The date of a text of plain digits at the places of dd.mm.yyyy, or none: such a text is
+// a real date exactly when the check finds nothing in it.
+QDate plainDate(QStringView text) {
+    if (text.size() != 10) return {};
+    int digits[8];
+    int n = 0;
+    for (qsizetype i : {0, 1, 3, 4, 6, 7, 8, 9}) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9') return {};
+        digits[n++] = c - u'0';
+    }
+    return QDate(digits[4] * 1000 + digits[5] * 100 + digits[6] * 10 + digits[7],
+                 digits[2] * 10 + digits[3], digits[0] * 10 + digits[1]);
+}
+
 } // namespace
 
 RowCount countRow(const RowTexts& row) {
     RowCount c;
     if (row.start.isEmpty() && row.end.isEmpty()) return c;
+    // Nearly every row is two plain dates in order, in which the check finds nothing; the
+    // check itself decides every other row.
+    const QDate start = plainDate(row.start), end = plainDate(row.end);
+    if (start.isValid() && end.isValid() && start <= end) return {RowUse::Counted, {}, start, end};
     // The row alone, without its coefficient: only what the check says of the dates matters,
     // and overlaps need a second row.
     const RowTexts dates{row.start, row.end};

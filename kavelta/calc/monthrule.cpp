@@ -7,29 +7,37 @@ namespace kavelta {
 
 namespace {
 
-Decimal monthIndex(const QDate& d) {
-    return Decimal(d.year() * 12 + d.month() - 1);
-}
+// A date read once: the totals of the calendar method count thousands of periods.
+struct Ymd {
+    int y = 0, m = 0, d = 0;
+    explicit Ymd(const QDate& date) { date.getDate(&y, &m, &d); }
+    Ymd(int year, int month, int day) : y(year), m(month), d(day) {}
+    int monthIndex() const { return y * 12 + m - 1; }
+    int daysInMonth() const {
+        static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+        return m == 2 && QDate::isLeapYear(y) ? 29 : kDays[m - 1];
+    }
+    bool firstOfMonth() const { return d == 1; }
+    bool lastOfMonth() const { return d == daysInMonth(); }
+};
 
-bool firstOfMonth(const QDate& d) {
-    return d.day() == 1;
-}
-
-bool lastOfMonth(const QDate& d) {
-    return d.day() == d.daysInMonth();
-}
-
-void logPartial(WorkingLog* log, const QDate& from, const QDate& to) {
-    if (log)
-        log->add(WorkingStep::PartialMonth,
-                 {from.month(), from.year(), from.day(), to.day(), to.day() - from.day() + 1});
+void logPartial(WorkingLog* log, const Ymd& in, int from, int to) {
+    if (log) log->add(WorkingStep::PartialMonth, {in.m, in.y, from, to, to - from + 1});
 }
 
 // The whole months from the month of `from` to that of `to`, both included.
-void logWhole(WorkingLog* log, const QDate& from, const QDate& to) {
+void logWhole(WorkingLog* log, const Ymd& from, const Ymd& to) {
     if (log)
-        log->add(WorkingStep::WholeMonths, {from.month(), from.year(), to.month(), to.year(),
-                                            monthIndex(to) - monthIndex(from) + 1});
+        log->add(WorkingStep::WholeMonths,
+                 {from.m, from.y, to.m, to.y, to.monthIndex() - from.monthIndex() + 1});
+}
+
+// The month before the month of `date`, or the one after it.
+Ymd monthBefore(const Ymd& date) {
+    return date.m == 1 ? Ymd(date.y - 1, 12, 1) : Ymd(date.y, date.m - 1, 1);
+}
+Ymd monthAfter(const Ymd& date) {
+    return date.m == 12 ? Ymd(date.y + 1, 1, 1) : Ymd(date.y, date.m + 1, 1);
 }
 
 // The power structures show a "0.5" row's preferential length as its calendar length; the
@@ -40,53 +48,50 @@ bool studyRowOfPowerStructures(QStringView coefficient, const RowOptions& option
 
 } // namespace
 
-Span monthRuleSpan(const QDate& first, const QDate& last, WorkingLog* log) {
+Span monthRuleSpan(const QDate& firstDay, const QDate& lastDay, WorkingLog* log) {
+    const Ymd first(firstDay), last(lastDay);
     if (log)
-        log->add(WorkingStep::CalendarDays,
-                 {first.day(), first.month(), first.year(), last.day(), last.month(), last.year()});
-    if (last < first) {
+        log->add(WorkingStep::CalendarDays, {first.d, first.m, first.y, last.d, last.m, last.y});
+    if (lastDay < firstDay) {
         if (log) {
             log->add(WorkingStep::NoDaysCounted);
             log->add(WorkingStep::Result, {0, 0, 0});
         }
         return {};
     }
-    Decimal months, days;
-    if (monthIndex(first) == monthIndex(last)) {
-        if (firstOfMonth(first) && lastOfMonth(last)) {
+    int months = 0, days = 0;
+    if (first.monthIndex() == last.monthIndex()) {
+        if (first.firstOfMonth() && last.lastOfMonth()) {
             months = 1;
             logWhole(log, first, last);
         } else {
-            days = last.day() - first.day() + 1;
-            logPartial(log, first, last);
+            days = last.d - first.d + 1;
+            logPartial(log, first, first.d, last.d);
         }
     } else {
         // The whole months run from the first month, or the one after it when the period
         // starts in its middle, to the last month, or the one before it.
-        QDate wholeFrom = first;
-        if (!firstOfMonth(first)) {
-            days += first.daysInMonth() - first.day() + 1;
-            logPartial(log, first, QDate(first.year(), first.month(), first.daysInMonth()));
-            wholeFrom = QDate(first.year(), first.month(), 1).addMonths(1);
+        if (!first.firstOfMonth()) {
+            days += first.daysInMonth() - first.d + 1;
+            logPartial(log, first, first.d, first.daysInMonth());
         }
-        const QDate wholeTo =
-            lastOfMonth(last) ? last : QDate(last.year(), last.month(), 1).addDays(-1);
-        months = monthIndex(wholeTo) - monthIndex(wholeFrom) + 1;
-        if (!months.isZero()) logWhole(log, wholeFrom, wholeTo);
-        if (!lastOfMonth(last)) {
-            days += last.day();
-            logPartial(log, QDate(last.year(), last.month(), 1), last);
+        const Ymd wholeFrom = first.firstOfMonth() ? first : monthAfter(first);
+        const Ymd wholeTo = last.lastOfMonth() ? last : monthBefore(last);
+        months = wholeTo.monthIndex() - wholeFrom.monthIndex() + 1;
+        if (months > 0) logWhole(log, wholeFrom, wholeTo);
+        if (!last.lastOfMonth()) {
+            days += last.d;
+            logPartial(log, last, 1, last.d);
         }
     }
     if (log) log->add(WorkingStep::MonthRuleSum, {months, days});
-    const Decimal daysBefore = days;
-    const Decimal monthCarry = carryOut(days, 30);
-    if (log && !monthCarry.isZero())
-        log->add(WorkingStep::DayCarry, {daysBefore, monthCarry, days});
+    const int monthCarry = days / 30;
+    if (log && monthCarry > 0) log->add(WorkingStep::DayCarry, {days, monthCarry, days % 30});
+    days %= 30;
     months += monthCarry;
-    const Decimal monthsBefore = months;
-    const Decimal years = carryOut(months, 12);
-    if (log && !years.isZero()) log->add(WorkingStep::MonthCarry, {monthsBefore, years, months});
+    const int years = months / 12;
+    if (log && years > 0) log->add(WorkingStep::MonthCarry, {months, years, months % 12});
+    months %= 12;
     if (log) log->add(WorkingStep::Result, {years, months, days});
     return {years, months, days};
 }

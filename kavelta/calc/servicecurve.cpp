@@ -23,6 +23,23 @@ QString typedDate(qint64 julianDay) {
     return QString(reinterpret_cast<const QChar*>(text), 10);
 }
 
+// The day count of a row's text as the totals read it (SpanSum): the grid's own form
+// "05-03-25" is read without decimals, as the totals read it.
+Decimal textDays(QStringView text) {
+    const auto digit = [&](qsizetype i) {
+        const char16_t c = text[i].unicode();
+        return c >= u'0' && c <= u'9' ? int(c - u'0') : -1;
+    };
+    if (text.size() == 8 && text[2] == u'-') {
+        const int d[6] = {digit(0), digit(1), digit(3), digit(4), digit(6), digit(7)};
+        if (d[0] >= 0 && d[1] >= 0 && d[2] >= 0 && d[3] >= 0 && d[4] >= 0 && d[5] >= 0)
+            return 360 * (d[0] * 10 + d[1]) + 30 * (d[2] * 10 + d[3]) + d[4] * 10 + d[5];
+    }
+    SpanSum sum;
+    sum.add(text);
+    return SpanDays(sum.sum());
+}
+
 // The program's own convention adds rows one by one: a row that ends by the date adds its
 // own lengths, a row the date cuts is evaluated with the date as its end.
 class Curve360 : public ServiceCurve {
@@ -53,8 +70,10 @@ public:
                              m_sums[i].preferential + r.own.preferential};
             first = std::min(first, r.start);
             settled = std::max(settled, r.end);
+            m_knots.push_back(r.start - 1);
             if (r.end != open) m_knots.push_back(r.end);
         }
+        sortKnots();
         m_first = QDate::fromJulianDay(first);
         m_settled = settled > limit.toJulianDay() ? limit : QDate::fromJulianDay(settled);
     }
@@ -84,10 +103,7 @@ private:
     // The row's two lengths as the totals read its texts.
     DayTotals lengths(const Row& r, QStringView end) const {
         const RowWorking w = workRow(r.startText, end, r.coefficient, m_options, Steps::Skipped);
-        SpanSum calendar, preferential;
-        calendar.add(w.calendarText);
-        preferential.add(w.preferentialText);
-        return {SpanDays(calendar.sum()), SpanDays(preferential.sum())};
+        return {textDays(w.calendarText), textDays(w.preferentialText)};
     }
 
     RowOptions m_options;
@@ -116,8 +132,12 @@ public:
         m_first = first.addDays(shift);
         // An open period runs to the limit, and so does every period that ends after it.
         m_settled = last.addDays(shift);
-        for (const WeightedRun& r : m_calendar.runs)
-            m_knots.push_back(r.last + shift);
+        for (const Runs* runs : {&m_calendar, &m_preferential})
+            for (const WeightedRun& r : runs->runs) {
+                m_knots.push_back(r.first - 1 + shift);
+                m_knots.push_back(r.last + shift);
+            }
+        sortKnots();
     }
 
     DayTotals at(qint64 day) const override {

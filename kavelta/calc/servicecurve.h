@@ -9,6 +9,7 @@
 #include "working.h"
 
 #include <QDate>
+#include <algorithm>
 #include <memory>
 #include <span>
 #include <vector>
@@ -31,11 +32,16 @@ public:
     // The date after which the totals no longer change, or the limit when they still change
     // there (an open period, an end after the limit).
     QDate settled() const { return m_settled; }
-    // Dates where the totals change their pace (a period's end, a joined stretch's last day),
-    // worth asking first.
+    // Dates where the totals change their pace (the day before a period or a run of one
+    // weight starts counting, the day its last day counts), in order, worth asking first.
     const std::vector<qint64>& knots() const { return m_knots; }
 
 protected:
+    void sortKnots() {
+        std::sort(m_knots.begin(), m_knots.end());
+        m_knots.erase(std::unique(m_knots.begin(), m_knots.end()), m_knots.end());
+    }
+
     QDate m_first, m_settled;
     std::vector<qint64> m_knots;
 };

@@ -24,13 +24,14 @@ RowWorking workRow(QStringView start, QStringView end, QStringView coefficient,
     }
     w.evaluated = true;
     const bool extraDay = options.dismissalDayCounts;
-    w.calendar = CalendarSpan(start, end, extraDay, kept ? &w.calendarLog : nullptr);
+    const DateTriple from = DateParts(start), to = DateParts(end);
+    w.calendar = CalendarSpan(from, to, extraDay, kept ? &w.calendarLog : nullptr);
     w.calendarText = RowSpanText(w.calendar.span);
 
     WorkingLog* log = kept ? &w.preferentialLog : nullptr;
     if (log && coefficient.isEmpty()) log->add(WorkingStep::CoefficientEmpty);
     const Decimal k = coefficient.isEmpty() ? Decimal(1) : Decimal::read(coefficient);
-    w.preferential = PreferentialSpan(start, end, k, extraDay, log);
+    w.preferential = PreferentialSpan(from, to, k, extraDay, log);
     w.preferential.span = studyCap(w.preferential.span, k, options.studyCapOn, log);
     w.preferentialText = RowSpanText(w.preferential.span);
 
