@@ -65,14 +65,20 @@ std::optional<QDate> ServiceDates::stepDate(int years, StepTotal total) const {
     const Probe settled = probe(hi);
     double high = value(settled.calendar, settled.preferential, total);
     if (high < target) return std::nullopt;
+    // The dates asked before narrow it; only those inside it count, so that a total that
+    // falls somewhere (a negative coefficient) cannot turn the bracket round.
     for (const Probe& p : m_probes) {
         const double v = value(p.calendar, p.preferential, total);
-        if (v < target && p.day > lo) {
-            lo = p.day;
-            low = v;
-        } else if (v >= target && p.day < hi) {
+        if (v >= target && p.day > lo && p.day < hi) {
             hi = p.day;
             high = v;
+        }
+    }
+    for (const Probe& p : m_probes) {
+        const double v = value(p.calendar, p.preferential, total);
+        if (v < target && p.day > lo && p.day < hi) {
+            lo = p.day;
+            low = v;
         }
     }
     const auto ask = [&](qint64 day) {

@@ -156,6 +156,8 @@ private slots:
         QTest::newRow("overlaps and every kind of coefficient") << QStringList{"15.03.1966|23.05.1971|1.25", "01.01.1970|31.07.1975|2", "29.02.1976|31.01.1980|1.5", "01.03.1979|28.02.1990|1", "01.09.1985|30.06.1988|0.5", "16.05.1992||1.33"} << "dayout kof05";
         QTest::newRow("study, power structures") << QStringList{"01.09.1990|01.07.1996|0.5", "15.07.1996|31.01.2001|3", "01.02.2001|31.10.2014|1.5", "01.11.2014||1"} << "kof05 power";
         QTest::newRow("no open period") << QStringList{"31.01.1990|01.03.1994|1", "31.05.1994|30.09.2010|1.5"} << "";
+        // The total falls for a while; the date found is still one on which it turns N years.
+        QTest::newRow("a negative coefficient") << QStringList{"01.01.1990|31.12.1999|2", "01.01.2000|31.12.2004|-1", "01.01.2005||1"} << "dayout";
         // clang-format on
     }
     void stepDate_isTheFirstDate() {
