@@ -142,7 +142,29 @@ QString paddedPart(const Decimal& value) {
     return t.size() < 2 ? QLatin1Char('0') + t : t;
 }
 
+namespace {
+
+// The value when it is a whole number from 0 to 99, else -1.
+int twoDigits(const Decimal& v) {
+    if (v.isZero()) return 0;
+    if (v.mantissa() < 0 || v.exponent() < 0 || v.exponent() > 1) return -1;
+    const std::int64_t whole = v.exponent() == 1 ? v.mantissa() * 10 : v.mantissa();
+    return whole <= 99 ? int(whole) : -1;
+}
+
+} // namespace
+
 QString RowSpanText(const Span& s) {
+    // The usual length is written in one go: the totals and the dates of the steps write
+    // thousands of them.
+    const int parts[3] = {twoDigits(s.years), twoDigits(s.months), twoDigits(s.days)};
+    if (parts[0] >= 0 && parts[1] >= 0 && parts[2] >= 0) {
+        const char16_t text[8] = {
+            char16_t(u'0' + parts[0] / 10), char16_t(u'0' + parts[0] % 10), u'-',
+            char16_t(u'0' + parts[1] / 10), char16_t(u'0' + parts[1] % 10), u'-',
+            char16_t(u'0' + parts[2] / 10), char16_t(u'0' + parts[2] % 10)};
+        return QString(reinterpret_cast<const QChar*>(text), 8);
+    }
     return paddedPart(s.years) + u'-' + paddedPart(s.months) + u'-' + paddedPart(s.days);
 }
 

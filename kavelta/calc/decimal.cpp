@@ -2,6 +2,7 @@
 
 #include "common/numread.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -16,11 +17,16 @@ constexpr int kShownDigits = 15;
 // a number too large to read does.
 constexpr int kExponentLimit = 1000;
 
+// 10^k for k from 0 to 18.
 std::int64_t pow10(int k) {
-    std::int64_t p = 1;
-    for (int i = 0; i < k; ++i)
-        p *= 10;
-    return p;
+    static constexpr auto kPowers = [] {
+        std::array<std::int64_t, kMaxDigits + 1> p{};
+        p[0] = 1;
+        for (size_t i = 1; i < p.size(); ++i)
+            p[i] = p[i - 1] * 10;
+        return p;
+    }();
+    return kPowers[size_t(k)];
 }
 
 std::uint64_t magnitude(std::int64_t m) {
@@ -102,10 +108,41 @@ Decimal Decimal::fromLiteral(QStringView literal) {
 }
 
 Decimal Decimal::read(QStringView text) {
+    // Digits with at most one point ("1", "1.5", ".5", "07") are what is typed nearly always;
+    // they read as the reading rule reads them without building the literal.
+    if (!text.isEmpty() && text.size() <= kMaxDigits) {
+        std::int64_t m = 0;
+        int fraction = 0, digits = 0;
+        bool point = false, plain = true;
+        for (QChar c : text) {
+            if (c >= u'0' && c <= u'9') {
+                m = m * 10 + (c.unicode() - u'0');
+                ++digits;
+                if (point) ++fraction;
+            } else if (c == u'.' && !point) {
+                point = true;
+            } else {
+                plain = false;
+                break;
+            }
+        }
+        if (plain && digits > 0) return Decimal(m, -fraction);
+    }
     return fromLiteral(kv::numberLiteral(text));
 }
 
 double Decimal::toDouble() const {
+    // A mantissa and a power of ten that are both exact doubles give the correctly rounded
+    // value in one multiplication or division, as the text conversion below would.
+    constexpr std::int64_t kExactMantissa = std::int64_t(1) << 53;
+    constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                       1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (m_mantissa > -kExactMantissa && m_mantissa < kExactMantissa && m_exponent >= -22 &&
+        m_exponent <= 22) {
+        const double m = double(m_mantissa);
+        return m_exponent >= 0 ? m * kExactPowers[m_exponent] : m / kExactPowers[-m_exponent];
+    }
     char buf[48];
     std::snprintf(buf, sizeof buf, "%llde%d", static_cast<long long>(m_mantissa), m_exponent);
     const double v = std::strtod(buf, nullptr);
@@ -129,7 +166,10 @@ Decimal operator+(const Decimal& a, const Decimal& b) {
 
 Decimal Decimal::operator-() const {
     if (m_mantissa == INT64_MIN) return fromDouble(-toDouble());
-    return Decimal(-m_mantissa, m_exponent);
+    // The negation of a value in its normal form is in normal form.
+    Decimal negated = *this;
+    negated.m_mantissa = -m_mantissa;
+    return negated;
 }
 
 Decimal operator-(const Decimal& a, const Decimal& b) {
@@ -144,6 +184,17 @@ Decimal operator*(const Decimal& a, const Decimal& b) {
 }
 
 int compare(const Decimal& a, const Decimal& b) {
+    // Most comparisons are of a sign, or of values whose exponents line up without overflow:
+    // no difference needs to be made for those.
+    const int sa = (a.m_mantissa > 0) - (a.m_mantissa < 0);
+    const int sb = (b.m_mantissa > 0) - (b.m_mantissa < 0);
+    if (sa != sb || sa == 0) return sa < sb ? -1 : (sa > sb ? 1 : 0);
+    std::int64_t am = a.m_mantissa, bm = b.m_mantissa;
+    const int low = qMin(a.m_exponent, b.m_exponent);
+    const int da = a.m_exponent - low, db = b.m_exponent - low;
+    if (da <= kMaxDigits && db <= kMaxDigits && !__builtin_mul_overflow(am, pow10(da), &am) &&
+        !__builtin_mul_overflow(bm, pow10(db), &bm))
+        return am < bm ? -1 : (am > bm ? 1 : 0);
     const Decimal d = a - b;
     return d.m_mantissa < 0 ? -1 : (d.m_mantissa > 0 ? 1 : 0);
 }

@@ -15,8 +15,9 @@ struct Differences {
     Decimal days, monthBorrow;
 };
 
-Differences dayDifference(QStringView start, QStringView end, bool extraDay, WorkingLog* log) {
-    Differences d{DateParts(start), DateParts(end), {}, {}};
+Differences dayDifference(const DateTriple& start, const DateTriple& end, bool extraDay,
+                          WorkingLog* log) {
+    Differences d{start, end, {}, {}};
     d.days = d.b.day - d.a.day;
     if (log) log->add(WorkingStep::DayDifference, {d.b.day, d.a.day, d.days});
     if (d.days < 0) {
@@ -67,8 +68,8 @@ PreferentialResult finished(const Span& span, WorkingLog* log) {
     return {span, span.years < 0};
 }
 
-PreferentialResult wholeKind(QStringView start, QStringView end, const Decimal& k, bool extraDay,
-                             WorkingLog* log) {
+PreferentialResult wholeKind(const DateTriple& start, const DateTriple& end, const Decimal& k,
+                             bool extraDay, WorkingLog* log) {
     Differences d = dayDifference(start, end, extraDay, log);
     Decimal yearBorrow;
     Decimal dd = k * d.days;
@@ -102,8 +103,8 @@ void daysOverflowOnce(Decimal& dd, Decimal& mm, WorkingLog* log) {
     if (log) log->add(WorkingStep::DaysOverflow, {before, dd, mm});
 }
 
-PreferentialResult onePlaceKind(QStringView start, QStringView end, const Decimal& k, bool extraDay,
-                                WorkingLog* log) {
+PreferentialResult onePlaceKind(const DateTriple& start, const DateTriple& end, const Decimal& k,
+                                bool extraDay, WorkingLog* log) {
     Differences d = dayDifference(start, end, extraDay, log);
     Decimal yearBorrow;
     const Decimal product = k * d.days;
@@ -149,10 +150,10 @@ PreferentialResult onePlaceKind(QStringView start, QStringView end, const Decima
     return finished({yy, mm, dd}, log);
 }
 
-PreferentialResult generalKind(QStringView start, QStringView end, const Decimal& k, bool extraDay,
-                               WorkingLog* log) {
-    const DateTriple a = DateParts(start);
-    const DateTriple b = DateParts(end);
+PreferentialResult generalKind(const DateTriple& start, const DateTriple& end, const Decimal& k,
+                               bool extraDay, WorkingLog* log) {
+    const DateTriple& a = start;
+    const DateTriple& b = end;
     Decimal n =
         Decimal(360) * (b.year - a.year) + Decimal(30) * (b.month - a.month) + (b.day - a.day);
     if (log)
@@ -188,6 +189,11 @@ CoefficientKind coefficientKind(const Decimal& k) {
 
 PreferentialResult PreferentialSpan(QStringView start, QStringView end, const Decimal& k,
                                     bool extraDay, WorkingLog* log) {
+    return PreferentialSpan(DateParts(start), DateParts(end), k, extraDay, log);
+}
+
+PreferentialResult PreferentialSpan(const DateTriple& start, const DateTriple& end,
+                                    const Decimal& k, bool extraDay, WorkingLog* log) {
     switch (coefficientKind(k)) {
     case CoefficientKind::Whole:
         if (log) log->add(WorkingStep::CoefficientWhole, {k});

@@ -27,6 +27,8 @@ struct PreferentialResult {
 // into `log` when one is given.
 PreferentialResult PreferentialSpan(QStringView start, QStringView end, const Decimal& k,
                                     bool extraDay, WorkingLog* log = nullptr);
+PreferentialResult PreferentialSpan(const DateTriple& start, const DateTriple& end,
+                                    const Decimal& k, bool extraDay, WorkingLog* log = nullptr);
 
 // Full-time study (a coefficient of exactly 0.5) counts at most 2 years 6 months.
 inline constexpr int kStudyCapDays = 900;

@@ -13,8 +13,9 @@ bool studyRowOfPowerStructures(QStringView coefficient, const RowOptions& option
 } // namespace
 
 RowWorking workRow(QStringView start, QStringView end, QStringView coefficient,
-                   const RowOptions& options) {
+                   const RowOptions& options, Steps steps) {
     RowWorking w;
+    const bool kept = steps == Steps::Kept;
     if (!usableDate(start) || !usableDate(end)) {
         if (!usableDate(start)) w.calendarLog.add(WorkingStep::StartNotUsable, {int(start.size())});
         if (!usableDate(end)) w.calendarLog.add(WorkingStep::EndNotUsable, {int(end.size())});
@@ -23,19 +24,23 @@ RowWorking workRow(QStringView start, QStringView end, QStringView coefficient,
     }
     w.evaluated = true;
     const bool extraDay = options.dismissalDayCounts;
-    w.calendar = CalendarSpan(start, end, extraDay, &w.calendarLog);
+    const DateTriple from = DateParts(start), to = DateParts(end);
+    w.calendar = CalendarSpan(from, to, extraDay, kept ? &w.calendarLog : nullptr);
     w.calendarText = RowSpanText(w.calendar.span);
 
-    if (coefficient.isEmpty()) w.preferentialLog.add(WorkingStep::CoefficientEmpty);
+    WorkingLog* log = kept ? &w.preferentialLog : nullptr;
+    if (log && coefficient.isEmpty()) log->add(WorkingStep::CoefficientEmpty);
     const Decimal k = coefficient.isEmpty() ? Decimal(1) : Decimal::read(coefficient);
-    w.preferential = PreferentialSpan(start, end, k, extraDay, &w.preferentialLog);
-    w.preferential.span = studyCap(w.preferential.span, k, options.studyCapOn, &w.preferentialLog);
+    w.preferential = PreferentialSpan(from, to, k, extraDay, log);
+    w.preferential.span = studyCap(w.preferential.span, k, options.studyCapOn, log);
     w.preferentialText = RowSpanText(w.preferential.span);
 
     if (studyRowOfPowerStructures(coefficient, options)) {
         const Span& p = w.preferential.span;
-        w.calendarLog.add(WorkingStep::StudyRowCalendar);
-        w.calendarLog.add(WorkingStep::Result, {p.years, p.months, p.days});
+        if (kept) {
+            w.calendarLog.add(WorkingStep::StudyRowCalendar);
+            w.calendarLog.add(WorkingStep::Result, {p.years, p.months, p.days});
+        }
         w.calendarText = w.preferentialText;
     }
     return w;

@@ -29,9 +29,12 @@ struct RowWorking {
     WorkingLog preferentialLog;
 };
 
+// Whether the steps are kept: a caller that wants only the lengths of many rows skips them.
+enum class Steps { Kept, Skipped };
+
 // Row texts as typed; an empty coefficient counts 1, as the evaluation makes it.
 RowWorking workRow(QStringView start, QStringView end, QStringView coefficient,
-                   const RowOptions& options);
+                   const RowOptions& options, Steps steps = Steps::Kept);
 
 // One sentence per step, in the language of the interface.
 QStringList workingLines(const WorkingLog& log, Language language);

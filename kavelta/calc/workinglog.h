@@ -46,8 +46,17 @@ enum class WorkingStep {
     StudyCapNotReached,  // day count of at most 900
     StudyCapOff,         // (none): K is 0.5 but the cap is not switched on
     StudyRowCalendar,    // (none): power structures show the preferential length as calendar
-    NegativeYears,       // years: the period error message is shown
-    Result,              // years, months, days
+    // The calendar method.
+    CalendarDays,           // d1, m1, y1, d2, m2, y2: the days counted, both ends included
+    DismissalDayNotCounted, // d, m, y of the end typed: the period ends the day before
+    NoDaysCounted,          // (none): without the day of dismissal no day is left
+    PartialMonth,           // month, year, first day, last day, days
+    WholeMonths,            // first month, its year, last month, its year, how many
+    MonthRuleSum,           // months, days before carrying
+    CoefficientCalendar,    // K: the length in days is weighted and rounded
+    RowNotCounted,          // the LeftOutReason: the check names an error in the dates
+    NegativeYears,          // years: the period error message is shown
+    Result,                 // years, months, days
 };
 
 struct WorkingEntry {

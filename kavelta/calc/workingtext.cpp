@@ -1,4 +1,5 @@
 // The sentences of the working, one per recorded step, in Russian and Ukrainian.
+#include "monthrule.h"
 #include "working.h"
 
 namespace kavelta {
@@ -159,6 +160,15 @@ QString line(const WorkingEntry& e, bool ru) {
                     u"льготному.",
                     u"Силові структури, коефіцієнт «0.5»: календарний стаж показано рівним "
                     u"пільговому.");
+    case Step::CalendarDays:
+    case Step::DismissalDayNotCounted:
+    case Step::NoDaysCounted:
+    case Step::PartialMonth:
+    case Step::WholeMonths:
+    case Step::MonthRuleSum:
+    case Step::CoefficientCalendar:
+    case Step::RowNotCounted:
+        return monthRuleLine(e, ru ? Language::Russian : Language::Ukrainian);
     case Step::NegativeYears:
         return pick(u"Годы меньше нуля (%1): окончание раньше начала, программа сообщает об "
                     u"ошибке периода.",

@@ -213,6 +213,9 @@ private slots:
         QTest::newRow("negative years") << span("-1", "4", "0") << "-1-04-00";
         QTest::newRow("negative row") << span("-1", "11", "25") << "-1-11-25";
         QTest::newRow("fractional days") << span("0", "0", "10.5") << "00-00-10.5";
+        QTest::newRow("tens") << span("10", "90", "20") << "10-90-20";
+        QTest::newRow("99 and 100 days") << span("99", "0", "100") << "99-00-100";
+        QTest::newRow("negative days") << span("0", "0", "-15") << "00-00--15";
     }
     void rowSpanText() {
         QFETCH(Span, in);

@@ -46,6 +46,13 @@ private slots:
                                                  << "0";
         QTest::newRow("negative zero") << "-0"
                                        << "0";
+        // clang-format off
+        QTest::newRow("lone point") << "." << "0";
+        QTest::newRow("second point ends") << "1.2.3" << "1.2";
+        QTest::newRow("blank skipped") << " 5" << "5";
+        QTest::newRow("eighteen digits") << "123456789012345678" << "123456789012346000";
+        QTest::newRow("eighteen places") << ".123456789012345678" << ".123456789012346";
+        // clang-format on
     }
     void readsAndShows() {
         QFETCH(QString, typed);
@@ -113,6 +120,50 @@ private slots:
         QVERIFY(Decimal::read(u"29.99") < Decimal(30));
         QVERIFY(Decimal(-1) < Decimal());
         QVERIFY(Decimal::read(u"0.50") == Decimal(5, -1));
+    }
+
+    void comparisons_data() {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<int>("order"); // -1: a < b, 0: equal, 1: a > b
+        // clang-format off
+        QTest::newRow("other exponents") << "29.99" << "30" << -1;
+        QTest::newRow("equal, written apart") << "30" << "30.0" << 0;
+        QTest::newRow("negatives") << "-1.5" << "-1.25" << -1;
+        QTest::newRow("zero and a negative") << "0" << "-.001" << 1;
+        QTest::newRow("zero and zero") << "0" << "-0" << 0;
+        QTest::newRow("too far apart to line up") << "9e30" << "1e-5" << 1;
+        QTest::newRow("too far apart, negatives") << "-9e30" << "-1e-5" << -1;
+        QTest::newRow("large, close") << "123456789012345678" << "123456789012345677" << 1;
+        // clang-format on
+    }
+    void comparisons() {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(int, order);
+        QCOMPARE(compare(Decimal::read(a), Decimal::read(b)), order);
+        QCOMPARE(compare(Decimal::read(b), Decimal::read(a)), -order);
+    }
+
+    void toDouble_data() {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<double>("expected");
+        // clang-format off
+        QTest::newRow("whole") << "1800" << 1800.0;
+        QTest::newRow("tenths") << "0.1" << 0.1;
+        QTest::newRow("hundredths") << "1.33" << 1.33;
+        QTest::newRow("negative") << "-17.5" << -17.5;
+        QTest::newRow("many digits") << "123456789012345678" << 123456789012345678.0;
+        QTest::newRow("far below one") << "1e-30" << 1e-30;
+        QTest::newRow("far above one") << "9e99" << 9e99;
+        // clang-format on
+    }
+    void toDouble() {
+        QFETCH(QString, value);
+        QFETCH(double, expected);
+        // Exactly the double the text stands for, not merely close to it.
+        const double got = Decimal::read(value).toDouble();
+        QVERIFY2(got == expected, qPrintable(QString::number(got, 'g', 17)));
     }
 
     void floorDivision_data() {
