@@ -39,8 +39,9 @@ class QPushButton;
 class QScrollArea;
 
 namespace kavelta::files {
+struct LoadedCalculation;
 struct Report;
-}
+} // namespace kavelta::files
 
 namespace kv {
 class ClickLabel;
@@ -151,8 +152,8 @@ private:
     bool settleUnsavedWork();
     void newCalculation();
     bool saveCalculation(); // true once the file is written
-    // Puts a file's calculation into the grid; `unreadable` gets the rows it could not read.
-    void showFile(const QByteArray& bytes, const QString& path, QList<int>& unreadable);
+    // Puts a file's calculation into the grid.
+    void showFile(const files::LoadedCalculation& loaded, const QString& path);
     void openCalculation();
 
     // --- report and copy (servicefrm_print.cpp) ---

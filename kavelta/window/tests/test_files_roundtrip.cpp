@@ -152,6 +152,12 @@ private slots:
                                             << "01.02.1995"
                                             << ""
                                             << "";
+        // clang-format off
+        QTest::newRow("draft: year only as the end date") << "Иванов" << 4 << "01.02.1990" << "2006" << "" << "Завод";
+        QTest::newRow("draft: half-typed start date") << "Иванов" << 4 << "1.1.90" << "31.12.1995" << "1.5" << "";
+        QTest::newRow("draft: both dates half-typed") << "Иванов" << 29 << "01.02" << "2006" << "" << "";
+        QTest::newRow("draft: half-typed start of an open period") << "Иванов" << 0 << "01.02.199" << noDate << "" << "";
+        // clang-format on
         QTest::newRow("blanks around the name") << "  Иванов  " << 0 << "01.02.1990"
                                                 << "01.02.1995"
                                                 << ""
