@@ -11,6 +11,7 @@
 #include <QSaveFile>
 #include <QStringList>
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -165,7 +166,8 @@ std::optional<WriteFailure> writeCalculationFile(const QString& path, const QByt
                        QStringLiteral("папка %1 не существует").arg(native(folder)));
     // A file that may not be written is the file's refusal, not the folder's.
     const QByteArray file = QFile::encodeName(target.path);
-    if (::access(file.constData(), F_OK) == 0 && ::access(file.constData(), W_OK) != 0 &&
+    if (::faccessat(AT_FDCWD, file.constData(), F_OK, AT_EACCESS) == 0 &&
+        ::faccessat(AT_FDCWD, file.constData(), W_OK, AT_EACCESS) != 0 &&
         (errno == EACCES || errno == EPERM))
         return failure(Reason::NoFilePermission,
                        QStringLiteral("нет прав на запись в файл %1").arg(native(target.path)));
