@@ -86,6 +86,9 @@ bool ServiceFrm::loadCalculation(const QString& chosen) {
     // Whatever the file holds, the clerk hears of its problems once, when it is shown.
     asStep(StepKind::Load, -1, [&] { showFile(read.calculation, path); });
     m_calculation.markSaved();
+    // A file opened from the desktop names the folder the dialogs start in, as one chosen in
+    // the open dialog does.
+    m_lastFileName = path;
     QList<int> reversed;
     for (int i = 0; i < kRows; ++i)
         if (m_calculation.text(i, Field::Calendar).startsWith(u'-')) reversed << i;

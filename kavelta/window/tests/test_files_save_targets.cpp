@@ -84,11 +84,15 @@ private slots:
         QFETCH(QString, standing);
         QFETCH(QString, written);
         QTemporaryDir dir;
+        QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7777)));
         const QString x = dir.filePath(QStringLiteral("x.kav"));
         const QString target = dir.filePath(QStringLiteral("target.kav"));
         const QString pipe = dir.filePath(QStringLiteral("pipe"));
         if (setup == u"link-missing") QVERIFY(QFile::link(target, x));
-        if (setup == u"link-file") QVERIFY(writeAll(target, kOld) && QFile::link(target, x));
+        if (setup == u"link-file") {
+            QVERIFY(writeAll(target, kOld) && QFile::link(target, x));
+            QVERIFY(QFile::setPermissions(target, QFileDevice::Permissions(0x6666)));
+        }
         if (setup == u"link-fifo")
             QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0 &&
                     QFile::link(pipe, x));
@@ -101,7 +105,12 @@ private slots:
         kv::FileDialog::queueAnswer(x);
         kv::FileDialog::queueAnswer(QString());
         kv::MessageBox::queueAnswer(kv::Button::Yes); // replace an existing file
-        ui(f).SaveFile->trigger();
+        {
+            // As root a save that went wrong here would replace /dev/null for every program.
+            const kv::testing::AsUnprivileged user;
+            if (!user.ok()) QSKIP("cannot drop the privileges of root");
+            ui(f).SaveFile->trigger();
+        }
         if (message.isEmpty()) {
             const QStringList asked =
                 setup == u"link-file"
@@ -151,6 +160,21 @@ private slots:
                  QStringLiteral("Сохранение не возможно: нет прав на запись в файл %1").arg(x)}));
         QCOMPARE(readAll(x), kOld);
         QCOMPARE(f.windowTitle(), QStringLiteral("Кавелта before"));
+    }
+
+    // A calculation opened without the dialog (from the desktop) is saved beside itself.
+    void loadedFileNamesTheFolder() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("old.kav"));
+        ServiceFrm f;
+        fillSmall(f);
+        kv::FileDialog::queueAnswer(file);
+        ui(f).SaveFile->trigger();
+        ServiceFrm other;
+        QVERIFY(other.loadCalculation(file));
+        kv::FileDialog::queueAnswer(QString());
+        ui(other).SaveFile->trigger();
+        QCOMPARE(kv::FileDialog::starts().last(), dir.filePath(QStringLiteral("Иванов Иван.kav")));
     }
 
     // Each dialog starts with the employee's name in the folder last used.
