@@ -18,6 +18,7 @@ struct SeamState {
     QList<ShownMessage> shown;
     QQueue<QString> paths;
     int dialogs = 0;
+    QStringList dialogStarts;
     QDateTime fixedNow;
     QList<QUrl> links;
 };
@@ -169,6 +170,7 @@ static QString runFileDialog(QWidget* parent, const QString& title, const QStrin
                              const QString& dir, bool save) {
     SeamState& s = state();
     ++s.dialogs;
+    s.dialogStarts.append(dir);
     if (s.testMode) return s.paths.isEmpty() ? QString() : s.paths.dequeue();
     QFileDialog dialog(parent, title, dir, FileDialog::qtFilter(filter));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -198,9 +200,13 @@ void FileDialog::queueAnswer(const QString& path) {
 int FileDialog::shownCount() {
     return state().dialogs;
 }
+QStringList FileDialog::starts() {
+    return state().dialogStarts;
+}
 void FileDialog::clear() {
     state().paths.clear();
     state().dialogs = 0;
+    state().dialogStarts.clear();
 }
 
 QDate Clock::today() {

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <optional>
 
@@ -69,6 +70,8 @@ public:
     // Test side: the next path a dialog returns ("" is a cancel).
     static void queueAnswer(const QString& path);
     static int shownCount();
+    // The `dir` each dialog shown so far started with, in order.
+    static QStringList starts();
     static void clear();
 };
 

@@ -78,16 +78,23 @@ write("fuzz_calc", seeds)
 kav_test = root / "kavelta/files/tests/test_kavfile.cpp"
 if kav_test.exists():
     rows = [s for s in literals("kavelta/files/tests/test_kavfile.cpp") if s.startswith('"') and s.endswith('"')]
+    # Rows of open periods and unfinished dates, with the marks that hold them.
+    marked = [s for s in literals("kavelta/files/tests/test_kavfile_save.cpp") if s.startswith('"') and "!" in s]
     files = []
     for n in range(0, len(rows), 5):
         lines = ['"Иванов Иван"'] + rows[n:n + 5] + ['""'] * 25
         files.append("\r\n".join(lines) + "\r\n")
     files.append("\r\n".join(['"Петров"'] + rows[:30]))
     files.append("\n".join(rows[:3]))
+    # Line ends of every kind in one file, and marks of unfinished dates.
+    files.append('"Иванов"\n' + "\r".join(rows[:2]) + "\r\n" + "\r\n".join(marked + ['""'] * 3) + "\r\n")
     folder = root / "fuzz" / "corpus" / "fuzz_kavfile"
     write("fuzz_kavfile", [])
     for f in files:
         data = f.encode("cp1251", "replace")
+        (folder / ("seed-" + hashlib.sha1(data).hexdigest()[:12])).write_bytes(data)
+    # The same calculation in UTF-8, with a byte order mark, and a name line without quotes.
+    for data in (b"\xef\xbb\xbf" + files[0].encode("utf-8"), files[1].replace('"Иванов Иван"', "Иванов Иван", 1).encode("cp1251", "replace")):
         (folder / ("seed-" + hashlib.sha1(data).hexdigest()[:12])).write_bytes(data)
     for fixture in (root / "packaging").rglob("*.kav"):
         data = fixture.read_bytes()

@@ -2,13 +2,13 @@
 
 #include "cp1251.h"
 
+#include <algorithm>
+#include <cctype>
 #include <optional>
 
 namespace kavelta::files {
 
 namespace {
-
-const QString kCrLf = QStringLiteral("\r\n");
 
 // Characters from the 1-based position `start`, at most `count` of them; positions and
 // counts outside the text give what is there, never an error, so no line can stop a load.
@@ -20,20 +20,6 @@ QString mid1(const QString& s, qsizetype start, qsizetype count) {
 // 1-based position of the first occurrence, 0 when absent.
 qsizetype find1(const QString& s, const QString& what, qsizetype from1 = 1) {
     return s.indexOf(what, from1 - 1) + 1;
-}
-
-QString trimBlanks(const QString& s) {
-    qsizetype b = 0;
-    qsizetype e = s.size();
-    while (b < e && s[b] == u' ')
-        ++b;
-    while (e > b && s[e - 1] == u' ')
-        --e;
-    return s.mid(b, e - b);
-}
-
-QString tildesAsBreaks(QString s) {
-    return s.replace(QStringLiteral("~~"), kCrLf);
 }
 
 constexpr qsizetype kDateChars = 10;
@@ -58,6 +44,74 @@ bool isEmptyRowRecord(const QString& line, qsizetype noteMarker) {
     return noteMarker > 0 && line.startsWith(QStringLiteral("\";;*;**")) && line.endsWith(u'"');
 }
 
+// A date as its mark holds it: "%", ";" and ")" as "%25", "%3B" and "%29".
+QString escapedDate(const QString& date) {
+    QString out;
+    out.reserve(date.size());
+    for (QChar c : date) {
+        if (c == u'%' || c == u';' || c == u')')
+            out += u'%' + QString::number(c.unicode(), 16).toUpper();
+        else
+            out += c;
+    }
+    return out;
+}
+
+std::optional<QString> unescapedDate(QStringView text) {
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'%') {
+            out += text[i];
+            continue;
+        }
+        const QStringView hex = text.mid(i + 1, 2);
+        const auto digit = [](QChar c) { return std::isxdigit(c.unicode()) != 0; };
+        if (hex.size() != 2 || !std::all_of(hex.begin(), hex.end(), digit)) return std::nullopt;
+        out += QChar(char16_t(hex.toUInt(nullptr, 16)));
+        i += 2;
+    }
+    return out;
+}
+
+// "!" and, for each date not in its slot, its letter ("S" start, "E" end), followed by the
+// date in parentheses unless it is empty.
+QString markOf(const RowTexts& row, bool startInSlot, bool endInSlot) {
+    QString mark = QStringLiteral("!");
+    auto slot = [&mark](QChar letter, const QString& date) {
+        mark += letter;
+        if (!date.isEmpty()) mark += u'(' + escapedDate(date) + u')';
+    };
+    if (!startInSlot) slot(u'S', row.start);
+    if (!endInSlot) slot(u'E', row.end);
+    return mark;
+}
+
+// Puts the dates a mark holds in place of the stand-ins; false for a damaged mark (the
+// dates are then left as the slots give them).
+bool applyMark(QStringView calendar, QString& start, QString& end) {
+    const qsizetype bang = calendar.indexOf(u'!');
+    if (bang < 0) return true;
+    QStringView rest = calendar.mid(bang + 1);
+    std::optional<QString> dates[2];
+    const QChar letters[2] = {u'S', u'E'};
+    for (int k = 0; k < 2; ++k) {
+        if (!rest.startsWith(letters[k])) continue;
+        rest = rest.mid(1);
+        dates[k] = QString();
+        if (!rest.startsWith(u'(')) continue;
+        const qsizetype close = rest.indexOf(u')');
+        if (close < 0) return false;
+        dates[k] = unescapedDate(rest.mid(1, close - 1));
+        if (!dates[k] || dates[k]->isEmpty()) return false;
+        rest = rest.mid(close + 1);
+    }
+    if (!rest.isEmpty() || (!dates[0] && !dates[1])) return false;
+    if (dates[0]) start = *dates[0];
+    if (dates[1]) end = *dates[1];
+    return true;
+}
+
 // The record's own layout, both dates ten characters long: ";*" at 23, the coefficient up
 // to the ";**" that precedes the lengths, the note after the first ";-*-*".
 void readByPosition(const QString& line, qsizetype noteMarker, RawRow& r) {
@@ -74,11 +128,9 @@ void readByPosition(const QString& line, qsizetype noteMarker, RawRow& r) {
     if (p1 > 0 && p2 > 0) r.coefficient = mid1(line, p1 + 2, p2 - p1 - 2);
     r.unreadable = !(p1 == 23 && p3 > 0 && line.startsWith(u'"') && line.endsWith(u'"'));
     if (p3 == 0) return;
-    // The mark of empty date slots ends the calendar length.
+    // The mark of empty and unfinished dates ends the calendar length.
     const QStringView calendar = QStringView(line).mid(p3 + 3, noteMarker - p3 - 4);
-    const bool both = calendar.endsWith(u"!SE");
-    if (both || calendar.endsWith(u"!S")) r.start.clear();
-    if (both || calendar.endsWith(u"!E")) r.end.clear();
+    if (!applyMark(calendar, r.start, r.end)) r.unreadable = true;
 }
 
 // The reading by positions (the earlier program's, with the marks of empty slots), the
@@ -195,43 +247,20 @@ bool readsBack(const QString& line, const RowTexts& row) {
 
 } // namespace
 
-QString breaksAsTildes(const QString& text) {
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c == u'\r') {
-            if (i + 1 < text.size() && text[i + 1] == u'\n') ++i;
-            out += QStringLiteral("~~");
-        } else if (c == u'\n') {
-            out += QStringLiteral("~~");
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
 QString recordLine(const RowTexts& row) {
-    const QString plain = record(row.start, row.end, row, row.calendar);
-    const bool noStart = row.start.isEmpty();
-    const bool noEnd = row.end.isEmpty();
-    // Full dates are read by position; a date of another length cannot be helped (it is
-    // reported before saving).
-    if (!noStart && !noEnd) return plain;
-    if (row.start.size() + row.end.size() != 0 && row.start.size() + row.end.size() != kDateChars)
-        return plain;
-    if (readsBack(plain, row)) return plain;
-    const QString& standIn = noStart ? (noEnd ? kNoDate : row.end) : row.start;
-    QString mark = QStringLiteral("!");
-    if (noStart) mark += u'S';
-    if (noEnd) mark += u'E';
-    return record(noStart ? standIn : row.start, noEnd ? standIn : row.end, row,
-                  row.calendar + mark);
-}
-
-QString nameLine(const QString& name) {
-    return u'"' + breaksAsTildes(name) + u'"';
+    const bool startInSlot = row.start.size() == kDateChars;
+    const bool endInSlot = row.end.size() == kDateChars;
+    // Full dates are read by position.
+    if (startInSlot && endInSlot) return record(row.start, row.end, row, row.calendar);
+    // Empty dates the earlier program reads back as they are keep its plain form.
+    const bool empty = (startInSlot || row.start.isEmpty()) && (endInSlot || row.end.isEmpty());
+    if (empty) {
+        const QString plain = record(row.start, row.end, row, row.calendar);
+        if (readsBack(plain, row)) return plain;
+    }
+    const QString& standIn = startInSlot ? row.start : endInSlot ? row.end : kNoDate;
+    return record(startInSlot ? row.start : standIn, endInSlot ? row.end : standIn, row,
+                  row.calendar + markOf(row, startInSlot, endInSlot));
 }
 
 std::optional<Unwritable> findUnwritable(const QString& name,
@@ -251,65 +280,6 @@ std::optional<Unwritable> findUnwritable(const QString& name,
                     QStringLiteral("%1 строки %2").arg(QString::fromUtf8(f.what)).arg(i + 1), c};
     }
     return std::nullopt;
-}
-
-QByteArray fileBytes(const QString& nameLine, const std::array<QString, kRows>& lines) {
-    QByteArray out = toCp1251(nameLine) + "\r\n";
-    for (const QString& l : lines)
-        out += toCp1251(l) + "\r\n";
-    return out;
-}
-
-bool fitsFileLimit(const QByteArray& bytes) {
-    return bytes.size() <= kMaxFileBytes;
-}
-
-ReadProblem checkContent(const QByteArray& bytes) {
-    if (bytes.size() > kMaxFileBytes) return ReadProblem::TooLarge;
-    // A calculation is text: a zero byte only occurs in other kinds of files.
-    if (bytes.contains('\0')) return ReadProblem::NotText;
-    return ReadProblem::None;
-}
-
-FileLinesRead splitLines(const QByteArray& bytes) {
-    const QString text = fromCp1251(bytes);
-    // Lines end at CR LF or a lone CR, as the Windows program read them. A file with no CR
-    // at all was edited where lines end at LF, so there LF ends them.
-    const bool lfEnds = !text.contains(u'\r');
-    FileLinesRead out;
-    int line = 0;
-    qsizetype from = 0;
-    auto take = [&](qsizetype to) {
-        const QString l = trimBlanks(text.mid(from, to - from));
-        if (line == 0)
-            out.nameLine = l;
-        else
-            out.rows[size_t(line - 1)] = l;
-        ++line;
-    };
-    qsizetype i = 0;
-    while (i < text.size() && line <= kRows) {
-        const QChar c = text[i];
-        if (c == u'\r') {
-            take(i);
-            i += (i + 1 < text.size() && text[i + 1] == u'\n') ? 2 : 1;
-            from = i;
-        } else if (c == u'\n' && lfEnds) {
-            take(i);
-            from = ++i;
-        } else {
-            ++i;
-        }
-    }
-    if (line <= kRows && from < text.size())
-        take(text.size()); // a last line without its line break
-    return out;
-}
-
-QString nameFromLine(const QString& line) {
-    const QString t = trimBlanks(line);
-    if (t.size() < 2) return t;
-    return tildesAsBreaks(t.mid(1, t.size() - 2));
 }
 
 LoadedRow parseRowLine(const QString& line) {

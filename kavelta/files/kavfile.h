@@ -26,8 +26,23 @@
 // row's other date gives it a period of no length, and "00.00.0000" in both slots of a row
 // without dates counts nothing either. Blanks would make it fill in dates of its own.
 //
-// What no record can hold (a date not ten characters long, "~~" in a note, a line break in
-// a date) is named by findUnsavable() before saving instead of changing on the way.
+// Unfinished dates. A record put aside half-typed ("1.1.90", "2006", "01.02.199") must come
+// back as typed, and a date of any length but ten would shift the fields after it. Such a
+// date goes into the same mark, in parentheses after its letter, and its slot holds the
+// stand-in an empty date would:
+//   "01.02.1990;01.02.1990;*1;**;***!E(2006);-*-*Завод"
+//   "00.00.0000;00.00.0000;*;**;***!S(1.1.90)E(5.5.95);-*-*"
+// Inside the parentheses "%" is written "%25", ";" "%3B" and ")" "%29", so the field never
+// holds a separator the reading looks for (";***", ";-*-*") and the text ends at the first
+// ")". What the earlier program reads from such a line is what it reads from an open
+// period: both dates in place and equal (or "00.00.0000"), a period of no length, with the
+// coefficient and the note where they always are; nothing it shows or counts comes from
+// the unfinished text. A row whose dates are both ten characters long never gets a mark,
+// so every file of finished records stays byte for byte what it was.
+//
+// What no record can hold (a line break in a date, a coefficient or a length; "~~" in a
+// note; a character Windows-1251 has no byte for) is named by findUnsavable() before
+// saving instead of changing on the way.
 #include "kavelta/calc/rowtexts.h"
 
 #include <QByteArray>
@@ -63,8 +78,7 @@ struct Unsavable {
     enum class Field { Name, Start, End, Coefficient, Preferential, Calendar, Note };
     enum class Reason {
         Character,  // a character Windows-1251 has no byte for, or the zero character
-        DateLength, // a date that is neither empty nor ten characters long
-        LineBreak,  // a line break (CR) in a field that must stay on its line
+        LineBreak,  // a line break (CR or LF) in a field that must stay on its line
         FileSyntax, // the file's own separators where they would be taken for one
         Tildes,     // "~~", or "~" right before a line break: read back as line breaks
     };
@@ -91,18 +105,33 @@ QByteArray fileBytes(const QString& nameLine, const std::array<QString, kRows>& 
 bool fitsFileLimit(const QByteArray& bytes);
 
 // The lines of a file as read back: the name line and 30 row lines, each with its leading
-// and trailing blanks removed; rows missing from a short file are empty lines.
+// and trailing blanks removed; rows missing from a short file are empty lines. A line ends
+// at CR LF, at a lone CR and at a lone LF alike, wherever it stands.
 struct FileLinesRead {
     QString nameLine;
     std::array<QString, kRows> rows;
+    int lines = 0;              // lines the file holds, the name line included, at most 31
+    bool textAfterRows = false; // more than blanks and line breaks after the 31st line
+    bool utf8 = false;          // read as UTF-8 (see decodeText)
 };
 enum class ReadProblem { None, TooLarge, NotText };
 ReadProblem checkContent(const QByteArray& bytes);
 FileLinesRead splitLines(const QByteArray& bytes);
 
-// The name held by line 1: the characters between the first and the last, "~~" as line
-// breaks (CR LF).
+// The text of a file's bytes: Windows-1251, unless the bytes start with the UTF-8 byte
+// order mark (which is dropped) or hold characters beyond ASCII and are valid UTF-8
+// throughout. Text in Windows-1251 is valid UTF-8 only by a rare chance: every Cyrillic
+// letter is a byte that UTF-8 allows only before one of 0x80-0xBF (signs and rare
+// letters), so two ordinary letters in a row already rule it out.
+QString decodeText(const QByteArray& bytes, bool* utf8 = nullptr);
+
+// The name held by line 1: the characters between its two double quotes, "~~" as line
+// breaks (CR LF). A line without its quotes is the name as it stands.
 QString nameFromLine(const QString& line);
+// Whether line 1 has the usual form: the name between two double quotes (or nothing).
+bool isUsualNameLine(const QString& line);
+// Every "~~" as a line break (CR LF): how names and notes come back from their lines.
+QString tildesAsBreaks(QString text);
 
 // What a row line puts back into the grid.
 struct LoadedRow {
@@ -112,12 +141,14 @@ struct LoadedRow {
     enum class Form { Blank, Short, Long };
     Form form = Form::Blank;
     // The line is not a record as this program or the earlier one writes it (markers
-    // missing or out of place, a date neither empty nor ten characters long, an unknown
-    // short line): neither its positions nor its separators give what was saved. An empty
-    // line (a short file) is no error.
+    // missing or out of place, a date neither empty nor ten characters long without the
+    // mark that holds it, a damaged mark, an unknown short line): neither its positions nor
+    // its separators give what was saved. An empty line (a short file) is no error.
     bool unreadable = false;
-    QString start;       // characters 2-11; empty for a slot marked or written empty
-    QString end;         // characters 13-22; empty for a slot marked or written empty
+    // Characters 2-11 and 13-22; empty for a slot marked or written empty, the text in the
+    // mark for an unfinished date.
+    QString start;
+    QString end;
     QString coefficient; // Short: character 25; Long: between ";*" and the ";**" before
                          // the lengths
     QString note;        // between ";-*-*" and the last character, "~~" as CR LF

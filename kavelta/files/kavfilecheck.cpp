@@ -23,7 +23,8 @@ std::optional<Reason> problemOf(Field field, const QString& text, char32_t& char
     // The zero character would make a load take the file for something other than text.
     character = firstUnencodable(text);
     if (character != 0 || text.contains(QChar(0))) return Reason::Character;
-    const bool cr = text.contains(u'\r');
+    // CR and LF each end a line of the file.
+    const bool lineBreak = text.contains(u'\r') || text.contains(u'\n');
     switch (field) {
     case Field::Name:
     case Field::Note:
@@ -32,18 +33,17 @@ std::optional<Reason> problemOf(Field field, const QString& text, char32_t& char
         break;
     case Field::Start:
     case Field::End:
-        // A lone LF stays inside its line (the file's lines end at CR); a CR ends it.
-        if (cr) return Reason::LineBreak;
-        if (!text.isEmpty() && text.size() != 10) return Reason::DateLength;
+        // A date of any length is kept: ten characters in its slot, others in the mark.
+        if (lineBreak) return Reason::LineBreak;
         break;
     case Field::Coefficient:
-        if (cr) return Reason::LineBreak;
+        if (lineBreak) return Reason::LineBreak;
         // The first ";-*-*" after the dates starts the note.
         if (text.contains(QStringLiteral(";-*-*"))) return Reason::FileSyntax;
         break;
     case Field::Preferential:
     case Field::Calendar:
-        if (cr) return Reason::LineBreak;
+        if (lineBreak) return Reason::LineBreak;
         // The coefficient ends at the last ";**" before the lengths, and "!" ends the
         // calendar length with the mark of empty dates.
         if (text.contains(u';') || text.contains(u'!')) return Reason::FileSyntax;
@@ -120,9 +120,6 @@ QString describe(const Unsavable& what) {
                            .arg(QString::fromUcs4(&c, 1), code);
         break;
     }
-    case Unsavable::Reason::DateLength:
-        why = QStringLiteral("дата сохраняется только полностью, из 10 знаков");
-        break;
     case Unsavable::Reason::LineBreak:
         why = QStringLiteral("перевод строки");
         break;

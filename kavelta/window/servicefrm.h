@@ -34,8 +34,9 @@ class QPushButton;
 class QScrollArea;
 
 namespace kavelta::files {
+struct LoadedCalculation;
 struct Report;
-}
+} // namespace kavelta::files
 
 namespace kv {
 class FocusEvents;

@@ -1,11 +1,7 @@
-#include "common/seams.h"
-#include "fileprompts.h"
-#include "kavelta/files/kavfile.h"
-#include "servicefrm.h"
-
 #include "common/controls.h"
-#include <QFile>
-#include <QFileInfo>
+#include "common/seams.h"
+#include "kavelta/files/calculationfile.h"
+#include "servicefrm.h"
 
 #include <QLabel>
 
@@ -15,19 +11,7 @@ namespace kavelta {
 
 namespace {
 
-const QString kFilter = QStringLiteral("kav|*.kav|Все файлы|*.*");
 const QString kOpenTitle = QStringLiteral("Открыть файл");
-
-// "строка 3" or "строки 3, 5 и 7".
-QString rowList(const QList<int>& rows) {
-    QStringList numbers;
-    for (int r : rows)
-        numbers << QString::number(r + 1);
-    if (numbers.size() == 1) return QStringLiteral("строка ") + numbers.first();
-    const QString last = numbers.takeLast();
-    return QStringLiteral("строки ") + numbers.join(QStringLiteral(", ")) + QStringLiteral(" и ") +
-           last;
-}
 
 } // namespace
 
@@ -54,9 +38,10 @@ void ServiceFrm::newCalculation() {
 
 void ServiceFrm::openCalculation() {
     if (!settleUnsavedWork()) return;
-    const QString path = kv::FileDialog::getOpenFileName(this, kOpenTitle, kFilter, m_lastFileName);
+    const QString path =
+        kv::FileDialog::getOpenFileName(this, kOpenTitle, files::kFileFilter, m_lastFileName);
     if (path.isEmpty()) {
-        setWindowTitle(QStringLiteral("Кавелта "));
+        // Nothing was opened: the title keeps the file it names.
         m_editor.recalculate();
         return;
     }
@@ -65,70 +50,23 @@ void ServiceFrm::openCalculation() {
 }
 
 bool ServiceFrm::loadCalculation(const QString& chosen) {
-    // The name as chosen when such a file exists; otherwise with ".kav", as it was saved.
-    const QString path = QFileInfo(chosen).isFile() ? chosen : files::withKavExtension(chosen);
-    const QFileInfo info(path);
-    QFile file(path);
-    if (!info.exists() || (info.isFile() && !file.open(QIODevice::ReadOnly))) {
-        kv::MessageBox::tell(this, QStringLiteral("Файл не найден"), kOpenTitle, kv::Icon::Warning);
+    const QString path = files::openPathFor(chosen);
+    const files::ReadResult read = files::readCalculationFile(path);
+    if (read.failure) {
+        kv::MessageBox::tell(this, read.failure->message, kOpenTitle, kv::Icon::Warning);
         return false;
     }
-    // Only a regular file is read: a folder, a pipe or a device is no calculation, and
-    // reading one could wait for ever.
-    QByteArray bytes;
-    files::ReadProblem problem = files::ReadProblem::NotText;
-    if (info.isFile() && info.size() <= files::kMaxFileBytes) {
-        bytes = file.read(files::kMaxFileBytes + 1);
-        problem = files::checkContent(bytes);
-    } else if (info.isFile()) {
-        problem = files::ReadProblem::TooLarge;
-    }
-    file.close();
-    if (problem != files::ReadProblem::None) {
-        const QString why = problem == files::ReadProblem::TooLarge
-                                ? QStringLiteral("он больше 16 МБ")
-                                : QStringLiteral("в нем не текст");
-        kv::MessageBox::tell(this,
-                             QStringLiteral("Файл ") + path +
-                                 QStringLiteral(" не является файлом расчета (%1). "
-                                                "Данные не загружены.")
-                                     .arg(why),
-                             kOpenTitle, kv::Icon::Warning);
-        return false;
-    }
-
     // Whatever the file holds, the clerk hears of its problems once, when it is shown.
-    QList<int> unreadable;
-    const files::FileLinesRead lines = files::splitLines(bytes);
-    std::array<RowTexts, kRows> rows;
-    for (int i = 0; i < kRows; ++i) {
-        const files::LoadedRow row = files::parseRowLine(lines.rows[size_t(i)]);
-        if (row.unreadable) unreadable << i;
-        // A line too short for two dates empties the row's texts but keeps its note.
-        if (row.form == files::LoadedRow::Form::Blank)
-            rows[size_t(i)] = {.note = row.note};
-        else
-            rows[size_t(i)] = {row.start, row.end, row.coefficient, {}, {}, row.note};
-    }
-    m_editor.load(files::nameFromLine(lines.nameLine), rows);
+    m_editor.load(read.calculation.name, read.calculation.rows);
     setTitle(QStringLiteral("Кавелта"), path);
-
+    // A file opened from the desktop names the folder the dialogs start in, as one chosen in
+    // the open dialog does.
+    m_lastFileName = path;
     QList<int> reversed;
     for (int i = 0; i < kRows; ++i)
         if (m_calculation.text(i, Field::Calendar).startsWith(u'-')) reversed << i;
-    QStringList problems;
-    if (!unreadable.isEmpty())
-        problems << QStringLiteral("не удалось прочитать: %1 (они оставлены пустыми или "
-                                   "заполнены тем, что удалось прочитать)")
-                        .arg(rowList(unreadable));
-    if (!reversed.isEmpty())
-        problems << QStringLiteral("неверно введен период (конец раньше начала): %1")
-                        .arg(rowList(reversed));
-    if (!problems.isEmpty())
-        kv::MessageBox::tell(this,
-                             QStringLiteral("Файл ") + path + QStringLiteral(" загружен, но\r\n") +
-                                 problems.join(QStringLiteral(";\r\n")) + u'.',
-                             kOpenTitle, kv::Icon::Warning);
+    const QString message = files::loadedMessage(path, read.calculation, reversed);
+    if (!message.isEmpty()) kv::MessageBox::tell(this, message, kOpenTitle, kv::Icon::Warning);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "common/seams.h"
 #include "fileprompts.h"
+#include "kavelta/files/calculationfile.h"
 #include "kavelta/files/copytext.h"
 #include "kavelta/files/report.h"
 #include "kavelta/files/reportprinter.h"
@@ -67,12 +68,18 @@ void ServiceFrm::exportReportAsPdf() {
 }
 
 void ServiceFrm::saveReportAsPdf(const files::Report& report, const QString& title) {
+    // The employee's name in the folder of the last report (or of the last calculation file),
+    // or the name last chosen.
+    QString start =
+        files::suggestedPath(m_lastReportName.isEmpty() ? m_lastFileName : m_lastReportName,
+                             m_calculation.name(), QStringLiteral(".pdf"));
+    if (start.isEmpty()) start = m_lastReportName;
     for (;;) {
-        QString path = kv::FileDialog::getSaveFileName(this, QStringLiteral("Сохранить отчет"),
-                                                       QStringLiteral("PDF|*.pdf|Все файлы|*.*"),
-                                                       m_lastReportName);
+        QString path =
+            kv::FileDialog::getSaveFileName(this, QStringLiteral("Сохранить отчет"),
+                                            QStringLiteral("PDF|*.pdf|Все файлы|*.*"), start);
         if (path.isEmpty()) return;
-        m_lastReportName = path;
+        m_lastReportName = start = path;
         if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
             path += QStringLiteral(".pdf");
         if (QFileInfo(path).isDir()) {

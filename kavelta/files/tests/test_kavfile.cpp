@@ -37,9 +37,10 @@ private slots:
         QTest::newRow("dates only, 37 characters")
             << QStringList{"01.02.1990", "01.02.1995", "", "", "", ""}
             << QStringLiteral("\"01.02.1990;01.02.1995;*;**;***;-*-*\"") << 37;
-        QTest::newRow("short start date shifts the end date")
+        QTest::newRow("short start date goes into the mark, the end date stands in for it")
             << QStringList{"1.1.90", "31.12.1995", "1", "06-00-00", "06-00-00", ""}
-            << QStringLiteral("\"1.1.90;31.12.1995;*1;**06-00-00;***06-00-00;-*-*\"") << 50;
+            << QStringLiteral("\"31.12.1995;31.12.1995;*1;**06-00-00;***06-00-00!S(1.1.90);-*-*\"")
+            << 64;
         QTest::newRow("note with CR LF")
             << QStringList{"", "", "", "", "", "первая\r\nвторая"}
             << QStringLiteral("\";;*;**;***;-*-*первая~~вторая\"") << 31;
@@ -210,8 +211,8 @@ private slots:
             << QByteArray("\"n\"\r\"a\"\r\"b\"") << "\"n\"" << QStringList{"\"a\"", "\"b\""};
         QTest::newRow("LF-only file")
             << QByteArray("\"n\"\n\"a\"\n\"b\"\n") << "\"n\"" << QStringList{"\"a\"", "\"b\""};
-        QTest::newRow("lone LF inside a CR LF file stays in the line")
-            << QByteArray("\"n\"\r\n\"a\nb\"\r\n") << "\"n\"" << QStringList{"\"a\nb\""};
+        QTest::newRow("lone LF inside a CR LF file ends the line too")
+            << QByteArray("\"n\"\r\n\"a\nb\"\r\n") << "\"n\"" << QStringList{"\"a", "b\""};
         QTest::newRow("empty file") << QByteArray() << "" << QStringList{};
         QTest::newRow("tab is not a blank")
             << QByteArray("\t\"n\"\t\r\n") << "\t\"n\"\t" << QStringList{};

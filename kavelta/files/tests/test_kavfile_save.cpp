@@ -112,13 +112,18 @@ private slots:
             << "льготный итог строки 9" << int(Reason::FileSyntax);
         QTest::newRow("'!' in a length") << n << 8 << QStringList{date, "", "", "", "!E"}
                                          << "календарный итог строки 9" << int(Reason::FileSyntax);
-        QTest::newRow("short start date") << n << 9 << QStringList{"1.1.90", "31.12.1995", "1"}
-                                          << "дата начала строки 10" << int(Reason::DateLength);
-        QTest::newRow("short end date of an open row")
-            << n << 9 << QStringList{"", "1.1.9"} << "дата окончания строки 10"
-            << int(Reason::DateLength);
-        QTest::newRow("CR in a date") << n << 9 << QStringList{"01.02\r1995", date}
-                                      << "дата начала строки 10" << int(Reason::LineBreak);
+        // clang-format off
+        QTest::newRow("short start date") << n << 9 << QStringList{"1.1.90", "31.12.1995", "1"} << none << ok;
+        QTest::newRow("short end date of an open row") << n << 9 << QStringList{"", "1.1.9"} << none << ok;
+        QTest::newRow("year only, with a note") << n << 9 << QStringList{date, "2006", "1", "", "", "Завод"} << none << ok;
+        QTest::newRow("both dates unfinished") << n << 9 << QStringList{"1.1.90", "5.5.95", "1.5"} << none << ok;
+        QTest::newRow("eleven-character end date") << n << 9 << QStringList{date, "01.02.19955"} << none << ok;
+        QTest::newRow("the mark's own signs in a date") << n << 9 << QStringList{"%3B;)(!S", "E(x)%"} << none << ok;
+        QTest::newRow("separators in an unfinished date") << n << 9 << QStringList{";-*-*;***", date, ";**"} << none << ok;
+        QTest::newRow("CR in a date") << n << 9 << QStringList{"01.02\r1995", date} << "дата начала строки 10" << int(Reason::LineBreak);
+        QTest::newRow("LF in an unfinished date") << n << 9 << QStringList{date, "1.1\n"} << "дата окончания строки 10" << int(Reason::LineBreak);
+        QTest::newRow("LF in a coefficient") << n << 9 << QStringList{date, date, "1\n"} << "коэффициент строки 10" << int(Reason::LineBreak);
+        // clang-format on
         QTest::newRow("zero character in a note")
             << n << 9 << QStringList{"", "", "", "", "", QString(QChar(0))}
             << "примечание строки 10" << int(Reason::Character);
@@ -190,9 +195,17 @@ private slots:
         QTest::newRow("no dates, short note: as before")
             << QStringList{"", "", "", "", "", "Армия"}
             << QStringLiteral("\";;*;**;***;-*-*Армия\"") << QStringList{"", "", "", ""};
-        QTest::newRow("half-typed start date: as before (reported by the check)")
-            << QStringList{"1.1.90", ""} << QStringLiteral("\"1.1.90;;*;**;***;-*-*\"")
-            << QStringList{"", "", "", ""};
+        // clang-format off
+        QTest::newRow("half-typed start date of an open period")
+            << QStringList{"1.1.90", ""} << QStringLiteral("\"00.00.0000;00.00.0000;*;**;***!S(1.1.90)E;-*-*\"")
+            << QStringList{"00.00.0000", "00.00.0000", "", ""};
+        QTest::newRow("year only as the end date, coefficient and note")
+            << QStringList{"01.02.1990", "2006", "1", "", "", "Завод"} << QStringLiteral("\"01.02.1990;01.02.1990;*1;**;***!E(2006);-*-*Завод\"")
+            << QStringList{"01.02.1990", "01.02.1990", "1", "Завод"};
+        QTest::newRow("both dates unfinished, the mark's signs escaped")
+            << QStringList{"1;1%90", "5.5)"} << QStringLiteral("\"00.00.0000;00.00.0000;*;**;***!S(1%3B1%2590)E(5.5%29);-*-*\"")
+            << QStringList{"00.00.0000", "00.00.0000", "", ""};
+        // clang-format on
     }
     void recordLine_emptyDates() {
         QFETCH(QStringList, fields);
@@ -246,7 +259,7 @@ private slots:
     // can name them all.
     void findUnsavable_listsEveryField() {
         std::array<RowTexts, kRows> rows;
-        rows[2] = rowOf({"1.1.90", "", "", "", "", "a~~b"});
+        rows[2] = rowOf({"01.01\n1990", "", "", "", "", "a~~b"});
         rows[20] = rowOf({"", "", "", "", "", QStringLiteral("Café")});
         const std::vector<Unsavable> found = findUnsavable(QStringLiteral("x~~"), rows);
         QStringList titles;
@@ -260,15 +273,14 @@ private slots:
                                                     "(Windows-1251)"));
     }
 
-    // A file that loads can grow on saving (here a lone LF in a note becomes "~~"); the
-    // check says so before anything is written.
+    // A file that loads can grow on saving (here open periods of the earlier plain form get
+    // their stand-ins and mark); the check says so before anything is written.
     void fitsFileLimit_boundary() {
         constexpr qint64 kLoaded = 16776908;
-        const QByteArray head = "\"\"\r\n\";;*;**;***;-*-*";
-        QByteArray note;
-        for (int i = 0; i < 400; ++i)
-            note += "a\n";
-        QByteArray bytes = head + note;
+        QByteArray bytes = "\"\"\r\n";
+        for (int i = 0; i < kRows - 1; ++i)
+            bytes += "\"01.02.1995;;*;**;***;-*-*\"\r\n";
+        bytes += "\";;*;**;***;-*-*";
         const QByteArray tail = "\"\r\n";
         bytes += QByteArray(kLoaded - bytes.size() - tail.size(), 'x') + tail;
         QCOMPARE(bytes.size(), kLoaded);

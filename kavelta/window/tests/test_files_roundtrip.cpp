@@ -51,6 +51,14 @@ QStringList typedFields(const ServiceFrm& frm) {
     return out;
 }
 
+// What the record check says of the calculation as it stands.
+QStringList checkTexts(const ServiceFrm& frm) {
+    QStringList out;
+    for (const kavelta::Finding& f : frm.calculation().findings())
+        out << kavelta::findingText(f, frm.calculation().language());
+    return out;
+}
+
 QString prompts() {
     QStringList out;
     for (const kv::ShownMessage& m : kv::MessageBox::shown())
@@ -152,6 +160,12 @@ private slots:
                                             << "01.02.1995"
                                             << ""
                                             << "";
+        // clang-format off
+        QTest::newRow("draft: year only as the end date") << "Иванов" << 4 << "01.02.1990" << "2006" << "" << "Завод";
+        QTest::newRow("draft: half-typed start date") << "Иванов" << 4 << "1.1.90" << "31.12.1995" << "1.5" << "";
+        QTest::newRow("draft: both dates half-typed") << "Иванов" << 29 << "01.02" << "2006" << "" << "";
+        QTest::newRow("draft: half-typed start of an open period") << "Иванов" << 0 << "01.02.199" << noDate << "" << "";
+        // clang-format on
         QTest::newRow("blanks around the name") << "  Иванов  " << 0 << "01.02.1990"
                                                 << "01.02.1995"
                                                 << ""
@@ -212,6 +226,35 @@ private slots:
         for (int i = 0; i < typed.size(); ++i)
             QCOMPARE(loaded[i], typed[i]);
         QVERIFY(!frm.calculation().isModified());
+    }
+
+    // A record put aside unfinished comes back unfinished: the check names the same dates
+    // after the load as before the save.
+    void draftCheckedAsBefore() {
+        ServiceFrm frm;
+        QVERIFY(open(frm));
+        ui(frm).Text1[4]->setText(QStringLiteral("01.02.1990"));
+        ui(frm).Text2[4]->setText(QStringLiteral("2006"));
+        ui(frm).Text1[5]->setText(QStringLiteral("1.1.9"));
+        const QStringList expected{
+            QStringLiteral("Строка 5: дата окончания «2006» неполная, нужно ДД.ММ.ГГГГ; строка "
+                           "не считается."),
+            QStringLiteral("Строка 6: дата начала «1.1.9» неполная, нужно ДД.ММ.ГГГГ; строка не "
+                           "считается."),
+            QStringLiteral("Строка 6: указана только дата начала; строка не считается."),
+        };
+        QCOMPARE(checkTexts(frm), expected);
+        const QString file = m_dir.filePath(QStringLiteral("draft.kav"));
+        QFile::remove(file);
+        kv::FileDialog::queueAnswer(file);
+        ui(frm).SaveFile->trigger();
+        ui(frm).NewSchet->trigger();
+        QCOMPARE(checkTexts(frm), QStringList());
+        QVERIFY(frm.loadCalculation(file));
+        QVERIFY2(kv::MessageBox::shown().isEmpty(), qPrintable(prompts()));
+        QCOMPARE(ui(frm).Text2[4]->text(), QStringLiteral("2006"));
+        QCOMPARE(ui(frm).Text1[5]->text(), QStringLiteral("1.1.9"));
+        QCOMPARE(checkTexts(frm), expected);
     }
 
     // Garbage, reversed periods and blanks in dates: loaded as far as they go, one message

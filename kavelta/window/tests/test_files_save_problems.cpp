@@ -206,10 +206,10 @@ private slots:
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("named");
-        QTest::newRow("short start date") << 2 << 1 << "1.1.90"
-                                          << "дата начала строки 3 «1.1.90»";
-        QTest::newRow("end date of eleven characters") << 29 << 2 << "01.01.20000"
-                                                       << "дата окончания строки 30 «01.01.20000»";
+        // clang-format off
+        QTest::newRow("line break in a start date") << 2 << 1 << "01.02\r1995" << "дата начала строки 3 «01.02 1995»";
+        QTest::newRow("line break in an end date") << 29 << 2 << "01.01\n2000" << "дата окончания строки 30 «01.01 2000»";
+        // clang-format on
         QTest::newRow("~~ in the name") << -1 << 0 << "Иванов~~Петров"
                                         << "имя «Иванов~~Петров»";
         QTest::newRow("~~ in a note") << 7 << 6 << "цех ~~ 5"

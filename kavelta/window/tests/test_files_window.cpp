@@ -98,12 +98,22 @@ private slots:
         QCOMPARE(f.calculation().note(int(29)), QStringLiteral("первая\r\nвторая"));
     }
 
+    // Only a file saved or opened changes the title: a cancelled save keeps the file it names.
     void save_cancelledDialog() {
         ServiceFrm f;
         fillExample(f);
+        const QString saved = path(QStringLiteral("cancelled.kav"));
+        QFile::remove(saved);
+        kv::FileDialog::queueAnswer(saved);
+        ui(f).SaveFile->trigger();
+        QCOMPARE(f.windowTitle(), QStringLiteral("Кавелта ") + saved);
+        ui(f).Text1[1]->setText(QStringLiteral("01.01.2000"));
         kv::FileDialog::queueAnswer(QString());
         ui(f).SaveFile->trigger();
-        QCOMPARE(f.windowTitle(), QStringLiteral("Кавелта "));
+        QCOMPARE(kv::FileDialog::shownCount(), 2);
+        QCOMPARE(f.windowTitle(), QStringLiteral("Кавелта ") + saved);
+        QVERIFY(f.calculation().isModified());
+        QCOMPARE(readAll(saved), kExampleBytes);
     }
 
     void save_existingFile_data() {
@@ -277,10 +287,10 @@ private slots:
                                      << "Файл %1 не является файлом расчета (он больше 16 "
                                         "МБ). Данные не загружены.";
         QTest::newRow("pipe") << "fifo"
-                              << "Файл %1 не является файлом расчета (в нем не текст). "
+                              << "Файл %1 не является файлом расчета (это именованный канал). "
                                  "Данные не загружены.";
         QTest::newRow("folder") << "dir"
-                                << "Файл %1 не является файлом расчета (в нем не текст). "
+                                << "Файл %1 не является файлом расчета (это папка). "
                                    "Данные не загружены.";
     }
     void load_refusesWhatCannotBeACalculation() {
@@ -333,12 +343,13 @@ private slots:
     void load_cancelledDialogKeepsTheGrid() {
         ServiceFrm f;
         fillExample(f);
+        f.setWindowTitle(QStringLiteral("Кавелта /home/ivan/old.kav"));
         f.calculation().markSaved();
         kv::FileDialog::queueAnswer(QString());
         ui(f).OpenFile->trigger();
         QCOMPARE(rowOf(f, 0), QStringLiteral("01.02.1990|01.02.1995|1|Завод"));
         QCOMPARE(f.calculation().note(int(29)), QStringLiteral("первая\r\nвторая"));
-        QCOMPARE(f.windowTitle(), QStringLiteral("Кавелта "));
+        QCOMPARE(f.windowTitle(), QStringLiteral("Кавелта /home/ivan/old.kav"));
         QVERIFY(kv::MessageBox::shown().isEmpty());
     }
 
