@@ -27,9 +27,9 @@ bool countable(QStringView hire, QStringView dismiss);
 
 // The running total, held in the 16-bit range the clerks' totals have always had.
 struct Total {
-    qint16 nDays = 0;
-    qint16 nMonths = 0;
-    qint16 nYears = 0;
+    qint16 days = 0;
+    qint16 months = 0;
+    qint16 years = 0;
     friend bool operator==(const Total&, const Total&) = default;
 };
 

@@ -4,7 +4,7 @@
 #include "common/seams.h"
 #include "common/testing/accessnames.h"
 #include "common/testing/kvtest.h"
-#include "dorvika/frmmain.h"
+#include "dorvika/experiencewindow.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -15,7 +15,7 @@
 using dorvikatest::pressUndo;
 using dorvikatest::totalCaption;
 
-class TestFrmMain : public dorvikatest::CounterTest {
+class TestExperienceWindow : public dorvikatest::CounterTest {
     Q_OBJECT
 
 private slots:
@@ -323,5 +323,5 @@ private slots:
     }
 };
 
-KV_TEST_MAIN(TestFrmMain)
-#include "test_frmmain.moc"
+KV_TEST_MAIN(TestExperienceWindow)
+#include "test_experiencewindow.moc"
