@@ -1,6 +1,6 @@
 #include "common/controls.h"
 #include "common/seams.h"
-#include "prim.h"
+#include "notedialog.h"
 #include "servicefrm.h"
 
 namespace kavelta {
@@ -34,7 +34,7 @@ void ServiceFrm::deleteRow() {
 void ServiceFrm::editNote(int row) {
     std::optional<QString> edited;
     {
-        Prim dialog(this, m_calculation.note(row), row, m_calculation.language());
+        NoteDialog dialog(this, m_calculation.note(row), row, m_calculation.language());
         if (kv::execModal(dialog) == QDialog::Accepted) edited = dialog.note();
     }
     if (edited) asStep(StepKind::Note, row, [&] { m_calculation.setNote(row, *edited); });

@@ -4,7 +4,7 @@
 #include "common/testing/kvtest.h"
 #include "common/window.h"
 #include "formview.h"
-#include "kavelta/window/prim.h"
+#include "kavelta/window/notedialog.h"
 #include "kavelta/window/servicefrm.h"
 
 #include <QAction>
@@ -13,7 +13,7 @@
 #include <QTimer>
 #include <functional>
 
-using kavelta::Prim;
+using kavelta::NoteDialog;
 using kavelta::ServiceFrm;
 
 namespace {
@@ -73,9 +73,9 @@ QList<int> rowsAfter(int filled, std::function<int(int)> sourceOf) {
 
 // Runs `act` on the note dialog once it is shown modally by `open`.
 void withNoteDialog(ServiceFrm& f, const std::function<void()>& open,
-                    const std::function<void(Prim*)>& act) {
+                    const std::function<void(NoteDialog*)>& act) {
     QTimer::singleShot(0, &f, [&f, act] {
-        Prim* dialog = f.findChild<Prim*>();
+        NoteDialog* dialog = f.findChild<NoteDialog*>();
         if (!dialog) return;
         act(dialog);
         if (dialog->isVisible()) // a failing step must not leave the test waiting
@@ -271,7 +271,7 @@ private slots:
         bool titled = false, modal = false;
         withNoteDialog(
             f, [&] { QTest::mouseClick(ui(f).Label5[2], Qt::LeftButton); },
-            [&](Prim* d) {
+            [&](NoteDialog* d) {
                 shownNote =
                     formview::named<kv::MultiLineBox>(*d, QStringLiteral("PRIMtext"))->text();
                 caption = d->windowTitle();
@@ -291,7 +291,7 @@ private slots:
         QVERIFY(titled);
         QVERIFY(modal);
         QCOMPARE(size, QSize(kv::twipsToPixelsX(4710), kv::twipsToPixelsY(3195)));
-        QVERIFY(!f.findChild<Prim*>()); // created anew for every note
+        QVERIFY(!f.findChild<NoteDialog*>()); // created anew for every note
         QCOMPARE(spoken,
                  (QMap<QString, QString>{
                      {"PRIMtext", spokenNote}, {"Command1", "Ввести"}, {"Command2", cancelText}}));
@@ -325,7 +325,7 @@ private slots:
         QRect dialog;
         withNoteDialog(
             f, [&] { QTest::mouseClick(noteButton, Qt::LeftButton); },
-            [&](Prim* d) {
+            [&](NoteDialog* d) {
                 dialog = d->frameGeometry();
                 d->reject();
             });
@@ -389,7 +389,7 @@ private slots:
         f.calculation().setNote(int(9), before);
         withNoteDialog(
             f, [&] { QTest::mouseClick(ui(f).Label5[9], Qt::LeftButton); },
-            [&](Prim* d) {
+            [&](NoteDialog* d) {
                 formview::named<kv::MultiLineBox>(*d, QStringLiteral("PRIMtext"))->selectAll();
                 QTest::keyClick(formview::named<kv::MultiLineBox>(*d, QStringLiteral("PRIMtext")),
                                 Qt::Key_Delete);

@@ -10,10 +10,10 @@ class MultiLineBox;
 
 namespace kavelta::help {
 
-class HelpFrm : public QWidget {
+class HelpWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit HelpFrm(QWidget* owner = nullptr);
+    explicit HelpWindow(QWidget* owner = nullptr);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -1,4 +1,4 @@
-#include "helpfrm.h"
+#include "helpwindow.h"
 
 #include "helptext.h"
 #include "pictures.h"
@@ -11,7 +11,7 @@
 
 namespace kavelta::help {
 
-HelpFrm::HelpFrm(QWidget* owner) : QWidget(owner, Qt::Window) {
+HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     setObjectName(QStringLiteral("HelpFrm"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -37,18 +37,18 @@ HelpFrm::HelpFrm(QWidget* owner) : QWidget(owner, Qt::Window) {
     m_helpText->viewport()->installEventFilter(this);
 }
 
-void HelpFrm::closeOnClick() {
+void HelpWindow::closeOnClick() {
     hide();
     close();
 }
 
-void HelpFrm::mousePressEvent(QMouseEvent* event) {
+void HelpWindow::mousePressEvent(QMouseEvent* event) {
     // Clicks on the labels reach here too, passed on by the labels: only the window's own
     // background counts as a click of the window.
     if (event->button() == Qt::LeftButton && !childAt(event->position().toPoint())) closeOnClick();
 }
 
-bool HelpFrm::eventFilter(QObject* watched, QEvent* event) {
+bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_helpText->viewport() && event->type() == QEvent::MouseButtonDblClick) {
         closeOnClick();
         return true;

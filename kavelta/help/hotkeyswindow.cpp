@@ -1,4 +1,4 @@
-#include "frmfastkey.h"
+#include "hotkeyswindow.h"
 
 #include "pictures.h"
 #include "placement.h"
@@ -33,14 +33,14 @@ const QColor kInactiveCaptionText(0xC0, 0xC0, 0xC0);
 
 } // namespace
 
-QString frmFastKey::keyList() {
+QString HotKeysWindow::keyList() {
     QString text;
     for (const char16_t* line : kKeyLines)
         text += QString::fromUtf16(line) + QStringLiteral("\r\n");
     return text;
 }
 
-frmFastKey::frmFastKey(QWidget* owner) : QDialog(owner) {
+HotKeysWindow::HotKeysWindow(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("frmFastKey"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
