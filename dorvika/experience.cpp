@@ -29,7 +29,7 @@ bool fitsInTotal(int value) {
 } // namespace
 
 bool checkDates(QStringView hire, QStringView dismiss) {
-    if (hire.size() != 10 || dismiss.size() != 10) return false;
+    if (hire.size() != kDateLength || dismiss.size() != kDateLength) return false;
     const DateParts a = partsOf(hire);
     const DateParts b = partsOf(dismiss);
     if (a.year == b.year) return (a.month == b.month && a.day < b.day) || a.month < b.month;

@@ -24,9 +24,6 @@ namespace dorvika {
 class ExperienceWindow : public QWidget {
     Q_OBJECT
 public:
-    // Characters a date box takes from typing or pasting: a date as "dd.mm.yyyy".
-    static constexpr int kDateLength = 10;
-
     explicit ExperienceWindow(QWidget* parent = nullptr);
 
 protected:

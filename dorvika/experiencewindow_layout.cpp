@@ -94,6 +94,9 @@ void ExperienceWindow::buildControls() {
         kv::placeTwips(t, s.left, s.top, s.width, s.height);
         t->setAlignment(Qt::AlignCenter);
         t->setFont(kv::classicFont(kTahoma, 9));
+        // Nothing longer can be counted, and a box that takes a pasted megabyte lays out its
+        // whole text at every key.
+        t->setLimit(kDateLength);
         this->*s.member = t;
         if (previous) setTabOrder(previous, t);
         previous = t;

@@ -4,6 +4,8 @@
 #include "common/testing/kvtest.h"
 #include "common/window.h"
 
+#include <QClipboard>
+
 using sektest::WindowDriver;
 
 class TestIntervalWindowFields : public QObject {
@@ -192,6 +194,31 @@ private slots:
         QCOMPARE(d.texts(), QStringList({"01", "02", "2003", "04", "05", "06", "07", "08", "2009",
                                          "10", "11", "12"}));
         QCOMPARE(d.pinkFields(), QList<int>());
+    }
+
+    // A paste stops at the field's full length as typing does, and a full valid field
+    // passes the focus on; a pasted megabyte leaves nothing behind.
+    void pasteTakesTheFullLength_data() {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("focus");
+        // clang-format off
+        QTest::newRow("year") << 3 << "2004" << "Text1(4)";
+        QTest::newRow("second of the second moment") << 12 << "20" << "Command1";
+        // clang-format on
+    }
+    void pasteTakesTheFullLength() {
+        QFETCH(int, field);
+        QFETCH(QString, kept);
+        QFETCH(QString, focus);
+        WindowDriver d;
+        QVERIFY(d.ok);
+        QVERIFY(kv::moveFocus(d.field(field)));
+        QApplication::clipboard()->setText(QStringLiteral("2004") + QString(1024 * 1024, u'5'));
+        d.field(field)->selectAll();
+        QTest::keyClick(d.field(field), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(d.field(field)->text(), kept);
+        QCOMPARE(WindowDriver::focusName(), focus);
     }
 
     // A year only an exponent can make too large for a whole number: out of range at once.
