@@ -37,9 +37,10 @@ NoteDialog::NoteDialog(QWidget* parent, const QString& note, int row, Language l
     m_cancelButton = new QPushButton(this);
     m_cancelButton->setObjectName(QStringLiteral("Command2"));
     kv::placeTwips(m_cancelButton, 2640, 2760, 1875, 375);
-    // Enter in the note starts a new line; only a focused button takes Enter.
-    m_enterButton->setAutoDefault(false);
-    m_cancelButton->setAutoDefault(false);
+    // Enter presses the button that has the focus. In the note it starts a new line: the box
+    // takes the key before the dialog could pass it to a default button.
+    m_enterButton->setAutoDefault(true);
+    m_cancelButton->setAutoDefault(true);
     connect(m_enterButton, &QPushButton::clicked, this, [this] {
         hide();
         accept();

@@ -363,6 +363,53 @@ private slots:
         }
     }
 
+    // Tab from the note to a button, then Enter, presses that button; the button with the
+    // focus shows it.
+    void noteDialog_enterPressesTheFocusedButton_data() {
+        QTest::addColumn<int>("tabs");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("after");
+        // clang-format off
+        QTest::newRow("Ввести takes the note") << 1 << "Command1" << "Склад";
+        QTest::newRow("Отмена keeps the note") << 2 << "Command2" << "Завод";
+        // clang-format on
+    }
+    void noteDialog_enterPressesTheFocusedButton() {
+        QFETCH(int, tabs);
+        QFETCH(QString, button);
+        QFETCH(QString, after);
+        ServiceFrm f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        f.calculation().setNote(3, QStringLiteral("Завод"));
+        QString focused;
+        QImage unfocusedLook, focusedLook;
+        bool closedByEnter = false;
+        withNoteDialog(
+            f, [&] { QTest::mouseClick(ui(f).Label5[3], Qt::LeftButton); },
+            [&](NoteDialog* d) {
+                // A desktop makes a modal dialog the active window; the offscreen platform
+                // leaves the window beneath it active.
+                QApplication::setActiveWindow(d);
+                if (!QTest::qWaitForWindowActive(d)) return;
+                auto* note = formview::named<kv::MultiLineBox>(*d, QStringLiteral("PRIMtext"));
+                note->selectAll();
+                typeText(note, QStringLiteral("Склад"));
+                auto* pressed = formview::named<QPushButton>(*d, button);
+                unfocusedLook = pressed->grab().toImage();
+                for (int i = 0; i < tabs; ++i)
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                focused = QApplication::focusWidget()->objectName();
+                focusedLook = pressed->grab().toImage();
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                closedByEnter = !d->isVisible();
+            });
+        QCOMPARE(focused, button);
+        QVERIFY(focusedLook != unfocusedLook);
+        QVERIFY(closedByEnter);
+        QCOMPARE(f.calculation().note(3), after);
+    }
+
     void noteDialog_edits_data() {
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("typed"); // replaces the whole text; "\n" is the Enter key
