@@ -6,12 +6,10 @@
 #include "common/window.h"
 
 #include <QAction>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 
 namespace dorvika {
 
@@ -162,8 +160,8 @@ void ExperienceWindow::placeWindow() {
                    Qt::WindowCloseButtonHint);
     setWindowIcon(counterIcon());
     resize(kv::twipsToPixelsX(kWindowWidth), kv::twipsToPixelsY(kWindowHeight));
-    if (const QScreen* s = QGuiApplication::primaryScreen())
-        move(s->availableGeometry().center() - rect().center());
+    kv::centreOnScreen(this);
+    kv::keepWithinScreen(this, kv::ScreenFit::Move);
 }
 
 namespace {

@@ -7,7 +7,6 @@
 #include "common/seams.h"
 #include "common/window.h"
 
-#include <QScreen>
 #include <QUrl>
 
 namespace sek {
@@ -94,7 +93,8 @@ AboutWindow::AboutWindow(QWidget* parent) : QWidget(parent) {
     kv::placeTwips(web, 3615, 2235, 1485, 225);
     connect(web, &kv::ClickLabel::clicked, this, &AboutWindow::openWeb);
 
-    if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+    kv::centreOnScreen(this);
+    kv::keepWithinScreen(this, kv::ScreenFit::Move);
 }
 
 // Each click opens one more browser or mail window; nothing is awaited.

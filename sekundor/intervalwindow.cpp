@@ -11,7 +11,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 
 namespace sek {
@@ -68,7 +67,8 @@ IntervalWindow::IntervalWindow(QWidget* parent) : QWidget(parent) {
     setFixedSize(kv::twipsToPixelsX(3990), kv::twipsToPixelsY(2295));
     build();
     fillFields();
-    if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+    kv::centreOnScreen(this);
+    kv::keepWithinScreen(this, kv::ScreenFit::Move);
 }
 
 IntervalWindow::~IntervalWindow() = default;

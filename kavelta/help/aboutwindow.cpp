@@ -44,7 +44,8 @@ AboutWindow::AboutWindow(QWidget* owner) : QDialog(owner) {
     setWindowIcon(aboutIcon());
     const QColor background = palette().color(QPalette::Active, QPalette::Highlight);
     fillBackground(this, background);
-    placeClientArea(this, 5955, 2610, 6975, 6330);
+    // The oval and the labels on it are drawn for this size: moved, never shrunk.
+    placeClientArea(this, 5955, 2610, 6975, 6330, kv::ScreenFit::Move);
 
     const QString courier = QStringLiteral("Courier New");
     const QString sans = QStringLiteral("MS Sans Serif");

@@ -19,7 +19,7 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     setWindowTitle(QStringLiteral("Помощь"));
     setWindowIcon(helpIcon());
     fillBackground(this, QColor(0xC0, 0xC0, 0xC0));
-    placeClientArea(this, 5895, 2115, 7095, 7965);
+    placeClientArea(this, 5895, 2115, 7095, 7965, kv::ScreenFit::ShrinkAndMove);
 
     m_helpText = new kv::MultiLineBox(this);
     m_helpText->setObjectName(QStringLiteral("Text1"));
@@ -31,10 +31,21 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     p.setColor(QPalette::Base, QColor(0xE0, 0xE0, 0xE0));
     p.setColor(QPalette::Text, Qt::black);
     m_helpText->setPalette(p);
-    kv::placeTwips(m_helpText, 0, 0, 7095, 7935);
+    placeHelpText();
     m_helpText->setText(helpText());
     m_helpText->moveCursor(QTextCursor::Start);
     m_helpText->viewport()->installEventFilter(this);
+}
+
+void HelpWindow::placeHelpText() {
+    // The whole width, and all the height but the window's own strip below the text.
+    if (m_helpText)
+        m_helpText->setGeometry(0, 0, width(), qMax(0, height() - kv::twipsToPixelsY(30)));
+}
+
+void HelpWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    placeHelpText();
 }
 
 void HelpWindow::closeOnClick() {

@@ -47,7 +47,7 @@ HotKeysWindow::HotKeysWindow(QWidget* owner) : QDialog(owner) {
     setWindowTitle(QStringLiteral("Список горячих клавиш"));
     setWindowIcon(fastKeyIcon());
     fillBackground(this, QColor(0xB1, 0xB1, 0xB1));
-    placeClientArea(this, 7290, 1785, 4095, 3345);
+    placeClientArea(this, 7290, 1785, 4095, 3345, kv::ScreenFit::Move);
 
     m_heading = new QLabel(QStringLiteral("Список горячих клавиш"), this);
     m_heading->setObjectName(QStringLiteral("Label1"));
