@@ -45,7 +45,7 @@ HotKeysWindow::HotKeysWindow(QWidget* owner) : QDialog(owner) {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(QStringLiteral("Список горячих клавиш"));
-    setWindowIcon(fastKeyIcon());
+    setWindowIcon(hotKeysIcon());
     fillBackground(this, QColor(0xB1, 0xB1, 0xB1));
     placeClientArea(this, 7290, 1785, 4095, 3345, kv::ScreenFit::Move);
 
