@@ -12,6 +12,39 @@ function(kv_add_test name)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${KV_TEST_ENVIRONMENT}" TIMEOUT 300)
 endfunction()
 
+# kv_offscreen_screen(VAR WIDTH HEIGHT DPI): writes the configuration of an offscreen screen of
+# the given size in pixels and resolution and puts its path in VAR. A resolution above 96 dpi
+# is the desktop's own (large fonts), not scaling.
+function(kv_offscreen_screen var width height dpi)
+  set(file ${CMAKE_CURRENT_BINARY_DIR}/screen-${width}x${height}-${dpi}dpi.json)
+  file(WRITE ${file} "{ \"screens\": [ { \"name\": \"screen\", \"x\": 0, \"y\": 0, "
+                     "\"width\": ${width}, \"height\": ${height}, \"logicalDpi\": ${dpi}, "
+                     "\"logicalBaseDpi\": ${dpi}, \"dpr\": 1 } ] }\n")
+  set(${var} ${file} PARENT_SCOPE)
+endfunction()
+
+# kv_run_on_screens(TEST SIZE...): the kv_add_test program TEST runs on an offscreen screen of
+# each SIZE ("1024x600") at 96 dpi, the first under the plain name TEST, the others as
+# TEST_<SIZE>.
+function(kv_run_on_screens test)
+  get_test_property(${test} ENVIRONMENT env)
+  list(FILTER env EXCLUDE REGEX "^QT_QPA_PLATFORM=")
+  set(name ${test})
+  foreach(size IN LISTS ARGN)
+    string(REPLACE "x" ";" wh ${size})
+    list(GET wh 0 width)
+    list(GET wh 1 height)
+    kv_offscreen_screen(screen ${width} ${height} 96)
+    if(NOT name STREQUAL test)
+      set(name ${test}_${size})
+      add_test(NAME ${name} COMMAND ${test})
+    endif()
+    set_tests_properties(${name} PROPERTIES TIMEOUT 300 ENVIRONMENT
+      "${env};QT_QPA_PLATFORM=offscreen:configfile=${screen}")
+    set(name "") # the sizes after the first run under names of their own
+  endforeach()
+endfunction()
+
 # kv_add_core_test(NAME SOURCES... LIBS ...): a Qt Test of code without widgets. It links
 # only the given libraries, Qt6::Core and Qt6::Test (which needs QtCore alone), and makes no
 # application object (QTEST_APPLESS_MAIN). test_core_links checks that it stays so.

@@ -165,6 +165,24 @@ void ClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
     QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
+void ClassicStyle::drawControl(ControlElement element, const QStyleOption* option,
+                               QPainter* painter, const QWidget* widget) const {
+    QProxyStyle::drawControl(element, option, painter, widget);
+    // The base style marks the focus in the panel this style draws instead.
+    if (element != CE_PushButton || !option || !(option->state & State_HasFocus)) return;
+    const QRect r = option->rect.adjusted(4, 4, -4, -4);
+    if (r.width() < 2 || r.height() < 2) return;
+    // Every other pixel, in the colour of the caption: seen on any face colour.
+    const QBrush dots(option->palette.color(QPalette::ButtonText), Qt::Dense4Pattern);
+    painter->save();
+    painter->setBrushOrigin(r.topLeft());
+    painter->fillRect(r.left(), r.top(), r.width(), 1, dots);
+    painter->fillRect(r.left(), r.bottom(), r.width(), 1, dots);
+    painter->fillRect(r.left(), r.top(), 1, r.height(), dots);
+    painter->fillRect(r.right(), r.top(), 1, r.height(), dots);
+    painter->restore();
+}
+
 QIcon ClassicStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,
                                  const QWidget* widget) const {
     if (icon == SP_ToolBarHorizontalExtensionButton) return QIcon(new ChevronEngine(true));

@@ -171,6 +171,57 @@ void moveWithin(QWidget* window, QPoint topLeft, const QRect& area) {
     if (at != window->pos()) window->move(at);
 }
 
+namespace {
+
+void fitWithinScreen(QWidget* window, ScreenFit fit) {
+    const QRect area = availableAreaAt(window->frameGeometry().center());
+    if (area.isEmpty()) return;
+    if (fit == ScreenFit::ShrinkAndMove) {
+        const QSize fitted = window->size().boundedTo(area.size() - frameExtent(window));
+        if (fitted != window->size()) {
+            // A fixed size stays fixed, only smaller.
+            if (window->minimumSize() == window->maximumSize())
+                window->setFixedSize(fitted);
+            else
+                window->resize(fitted);
+        }
+    }
+    moveWithin(window, window->pos(), area);
+}
+
+class ScreenKeeper : public QObject {
+public:
+    ScreenKeeper(QWidget* window, ScreenFit fit) : QObject(window), m_fit(fit) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // Shown by the program, not brought back from the task bar by the clerk.
+        if (event->type() == QEvent::Show && !event->spontaneous()) {
+            auto* window = static_cast<QWidget*>(watched);
+            if (window->frameGeometry() != window->geometry()) fitWithinScreen(window, m_fit);
+        }
+        return false;
+    }
+
+private:
+    ScreenFit m_fit;
+};
+
+} // namespace
+
+void keepWithinScreen(QWidget* window, ScreenFit fit) {
+    fitWithinScreen(window, fit);
+    window->installEventFilter(new ScreenKeeper(window, fit));
+}
+
+void centreOnScreen(QWidget* window) {
+    const QScreen* screen = window->screen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    const QSize outer = window->size() + frameExtent(window);
+    moveWithin(window, area.center() - QPoint(outer.width() / 2 - 1, outer.height() / 2 - 1), area);
+}
+
 QFont classicFont(const QString& family, double points, bool bold) {
     // Asking for the substitute directly spares the font database a failed search for
     // the classic family first.

@@ -81,6 +81,20 @@ QRect availableAreaAt(QPoint globalPoint);
 // client area, and the window manager would put the title bar above that.
 void moveWithin(QWidget* window, QPoint topLeft, const QRect& area);
 
+// How a window is kept within the screen's available area.
+enum class ScreenFit {
+    Move,          // moved as little as it takes; its size is its own
+    ShrinkAndMove, // made no larger than the area first (its layout follows its size)
+};
+
+// Keeps a top-level window, frame and all, within the available area of the screen it
+// stands on: now, from the frame the style suggests, and again when it is shown framed and
+// the window system has told the frame's real size.
+void keepWithinScreen(QWidget* window, ScreenFit fit);
+
+// Puts a top-level window, frame and all, in the middle of the available area of its screen.
+void centreOnScreen(QWidget* window);
+
 // A font by its classic name and size in points, mapped to what the desktop has.
 QFont classicFont(const QString& family, double points, bool bold = false);
 

@@ -29,7 +29,7 @@ bool fitsInTotal(int value) {
 } // namespace
 
 bool checkDates(QStringView hire, QStringView dismiss) {
-    if (hire.size() != 10 || dismiss.size() != 10) return false;
+    if (hire.size() != kDateLength || dismiss.size() != kDateLength) return false;
     const DateParts a = partsOf(hire);
     const DateParts b = partsOf(dismiss);
     if (a.year == b.year) return (a.month == b.month && a.day < b.day) || a.month < b.month;
@@ -56,9 +56,9 @@ AddResult addSpan(Total& total, qint64 spanDays) {
 
     // Worked out in wide integers and written back only when the result fits, so a refused
     // addition leaves the total exactly as it was.
-    int days = total.nDays + dd + 2;
-    int months = total.nMonths;
-    int years = total.nYears;
+    int days = total.days + dd + 2;
+    int months = total.months;
+    int years = total.years;
     // One carry per span: a total of days above 31 may stay above 29 afterwards.
     if (days == 30 || days == 31) {
         days = 0;
@@ -83,9 +83,9 @@ AddResult addSpan(Total& total, qint64 spanDays) {
 
 QString totalText(const Total& total) {
     return QStringLiteral("%1 дней\r\n%2 месяцев\r\n%3 лет")
-        .arg(total.nDays)
-        .arg(total.nMonths)
-        .arg(total.nYears);
+        .arg(total.days)
+        .arg(total.months)
+        .arg(total.years);
 }
 
 Total spanLength(qint64 spanDays) {
@@ -98,8 +98,8 @@ QString spanLine(QStringView hire, QStringView dismiss, const Total& length) {
     // One pass over the pattern: a date may carry any character between its numbers, "%"
     // included, and must come out as typed.
     return QStringLiteral("%1 – %2 = %3 дней, %4 месяцев, %5 лет")
-        .arg(hire, dismiss, QString::number(length.nDays), QString::number(length.nMonths),
-             QString::number(length.nYears));
+        .arg(hire, dismiss, QString::number(length.days), QString::number(length.months),
+             QString::number(length.years));
 }
 
 } // namespace dorvika

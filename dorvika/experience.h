@@ -13,6 +13,10 @@
 
 namespace dorvika {
 
+// The characters of a date written "dd.mm.yyyy": the only length the check admits, and so
+// the most a date box takes from typing or pasting.
+inline constexpr int kDateLength = 10;
+
 // The check that runs on every change of either date: both texts 10 characters long, the
 // dismissal strictly after the hire by day, month and year read with the number-reading
 // rule, and the years at most 90 apart. Characters 3 and 6 are never looked at.
@@ -27,9 +31,9 @@ bool countable(QStringView hire, QStringView dismiss);
 
 // The running total, held in the 16-bit range the clerks' totals have always had.
 struct Total {
-    qint16 nDays = 0;
-    qint16 nMonths = 0;
-    qint16 nYears = 0;
+    qint16 days = 0;
+    qint16 months = 0;
+    qint16 years = 0;
     friend bool operator==(const Total&, const Total&) = default;
 };
 

@@ -1,6 +1,6 @@
 #include "common/startup.h"
 #include "common/window.h"
-#include "dorvika/frmmain.h"
+#include "dorvika/experiencewindow.h"
 
 #include <QApplication>
 
@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
     kv::prepareApplication(app);
     // Lets the desktop match the window with the menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.dorvika"));
-    dorvika::frmMain window;
+    dorvika::ExperienceWindow window;
     window.show();
     return app.exec();
 }

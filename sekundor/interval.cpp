@@ -29,7 +29,7 @@ const FieldRule& ruleOf(int field) {
         {Quantity::Minute, 2, 0, 59},
         {Quantity::Second, 2, 0, 59},
     };
-    return rules[(field - 1) % 6];
+    return rules[field % 6];
 }
 
 // Checked 32-bit steps: every intermediate of the span must fit, as it must in the
@@ -138,15 +138,15 @@ std::optional<std::array<QString, 4>> spanTexts(i32 t) {
 Calculation calculate(const std::array<QString, kFieldCount>& fieldTexts) {
     Calculation c;
     c.texts = fieldTexts;
-    for (int i = 0; i < kFieldCount; ++i) {
-        const int field = i + 1;
+    for (int field = 0; field < kFieldCount; ++field) {
+        const auto i = size_t(field);
         const auto value = readFieldValue(fieldTexts[i]);
         if (!value) {
             c.outcome = Outcome::ValueTooLarge;
             return c;
         }
         c.values[i] = *value;
-        c.fieldsRead = field;
+        c.fieldsRead = field + 1;
         if (takesTwoDigitForm(field)) c.texts[i] = twoDigitForm(*value);
         c.marked[i] = !isValidValue(field, *value);
     }

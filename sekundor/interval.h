@@ -3,8 +3,8 @@
 // no widgets: reading a field, the valid range of each quantity, the text forms, and the
 // span between the two moments worked out in 32-bit arithmetic with every step tested.
 //
-// Fields are numbered 1 to 12 as on the screen: 1-6 are day, month, year, hour, minute and
-// second of the first moment, 7-12 the same of the second moment.
+// Fields are indexed 0 to 11: 0-5 are day, month, year, hour, minute and second of the first
+// moment, 6-11 the same of the second moment. The screen numbers them 1 to 12.
 #include <QString>
 #include <QStringView>
 #include <array>
@@ -57,7 +57,7 @@ struct Calculation {
     Outcome outcome = Outcome::Shown;
     // Fields read before the calculation stopped (12 unless a value did not fit).
     int fieldsRead = 0;
-    // Index 0 is field 1. Texts as they stand after the two-digit rewrite.
+    // Indexed by field. Texts as they stand after the two-digit rewrite.
     std::array<std::int32_t, kFieldCount> values{};
     std::array<QString, kFieldCount> texts;
     std::array<bool, kFieldCount> marked{};

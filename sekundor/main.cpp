@@ -1,4 +1,4 @@
-#include "form1.h"
+#include "intervalwindow.h"
 
 #include "common/startup.h"
 #include "common/window.h"
@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     kv::prepareApplication(app);
     // Lets the desktop match the window with the menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.sekundor"));
-    sek::Form1 form;
-    form.show();
+    sek::IntervalWindow window;
+    window.show();
     return app.exec();
 }

@@ -7,10 +7,12 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QVBoxLayout>
 
 Q_DECLARE_METATYPE(kv::LabelFit)
+Q_DECLARE_METATYPE(kv::ScreenFit)
 
 namespace {
 
@@ -306,6 +308,70 @@ private slots:
         QCOMPARE(label->pos(), QPoint(7, 9));
         QCOMPARE(label->width(), width == u"text" ? text.width() : placed.width());
         QCOMPARE(label->height(), height == u"text" ? text.height() : placed.height());
+    }
+
+    // A window placed where it was designed to stand is kept, frame and all, within the
+    // screen's available area (800 x 800 on the offscreen platform): moved as little as it
+    // takes, and made smaller only when asked and when it cannot fit otherwise.
+    void windowsKeptWithinTheScreen_data() {
+        QTest::addColumn<QPoint>("placed");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("fixed");
+        QTest::addColumn<kv::ScreenFit>("fit");
+        QTest::addColumn<QString>("expected");
+        const auto move = kv::ScreenFit::Move;
+        const auto shrink = kv::ScreenFit::ShrinkAndMove;
+        // clang-format off
+        QTest::newRow("fits where placed") << QPoint(100, 120) << QSize(300, 200) << true << move << "stays";
+        QTest::newRow("past the right edge") << QPoint(700, 120) << QSize(300, 200) << true << move << "moved";
+        QTest::newRow("past the bottom, may shrink") << QPoint(100, 700) << QSize(300, 200) << false << shrink << "moved";
+        QTest::newRow("taller than the screen") << QPoint(100, 50) << QSize(300, 900) << false << shrink << "shrunk";
+        QTest::newRow("taller, of a fixed size") << QPoint(100, 50) << QSize(300, 900) << true << shrink << "shrunk";
+        QTest::newRow("taller, moved only") << QPoint(100, 50) << QSize(300, 900) << true << move << "title bar on the screen";
+        // clang-format on
+    }
+    void windowsKeptWithinTheScreen() {
+        QFETCH(QPoint, placed);
+        QFETCH(QSize, size);
+        QFETCH(bool, fixed);
+        QFETCH(kv::ScreenFit, fit);
+        QFETCH(QString, expected);
+        QWidget window;
+        if (fixed)
+            window.setFixedSize(size);
+        else
+            window.resize(size);
+        window.move(placed);
+        kv::keepWithinScreen(&window, fit);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        QCOMPARE(area, QRect(0, 0, 800, 800));
+        const QRect frame = window.frameGeometry();
+        if (expected == u"title bar on the screen") {
+            QCOMPARE(window.size(), size);
+            QCOMPARE(frame.topLeft(), QPoint(100, 0));
+            return;
+        }
+        QVERIFY2(area.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                      .arg(frame.x())
+                                                      .arg(frame.y())
+                                                      .arg(frame.width())
+                                                      .arg(frame.height())));
+        if (expected == u"stays") QCOMPARE(frame.topLeft(), placed);
+        if (expected == u"moved") {
+            QCOMPARE(window.size(), size);
+            // Only the way it had to go, and up to the edge (give or take the title bar, whose
+            // height is only guessed before the window is framed).
+            QVERIFY(frame.x() == placed.x() || frame.y() == placed.y());
+            QVERIFY(800 - (frame.right() + 1) < 40 || 800 - (frame.bottom() + 1) < 40);
+        }
+        if (expected == u"shrunk") {
+            QCOMPARE(window.width(), 300);
+            QVERIFY(window.height() < 800);
+            QCOMPARE(frame.top(), 0);
+            QCOMPARE(window.minimumSize() == window.maximumSize(), fixed);
+        }
     }
 };
 

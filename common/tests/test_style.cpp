@@ -78,6 +78,36 @@ private slots:
         QCOMPARE(img.pixel(3, h - 2), rgb(innerBottomRight));
         QCOMPARE(img.pixel(3, h / 2), p.color(QPalette::Button).rgb());
     }
+    // The button with the focus shows a dotted frame inside its bevel; the others none.
+    void focusedButtonShowsAFocusFrame() {
+        QWidget window;
+        window.resize(260, 40);
+        auto* focused = new QPushButton(QStringLiteral("Ввести"), &window);
+        auto* other = new QPushButton(QStringLiteral("Отмена"), &window);
+        focused->setGeometry(5, 5, 113, 25);
+        other->setGeometry(130, 5, 113, 25);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        focused->setFocus();
+        QTRY_VERIFY(focused->hasFocus());
+        const QRgb caption = focused->palette().color(QPalette::ButtonText).rgb();
+        // Caption-coloured pixels on the frame's line, four pixels inside each edge.
+        const auto frameDots = [caption](QPushButton* b) {
+            const QImage img = b->grab().toImage();
+            int dots = 0;
+            for (int x = 4; x < img.width() - 4; ++x)
+                dots += (img.pixel(x, 4) == caption) + (img.pixel(x, img.height() - 5) == caption);
+            for (int y = 5; y < img.height() - 5; ++y)
+                dots += (img.pixel(4, y) == caption) + (img.pixel(img.width() - 5, y) == caption);
+            return dots;
+        };
+        QVERIFY2(frameDots(focused) > 100, qPrintable(QString::number(frameDots(focused))));
+        QCOMPARE(frameDots(other), 0);
+        other->setFocus();
+        QTRY_VERIFY(other->hasFocus());
+        QCOMPARE(frameDots(focused), 0);
+        QVERIFY(frameDots(other) > 100);
+    }
     void frameLessBoxIsAllBase() {
         kv::TextBox box;
         box.setFrame(false);

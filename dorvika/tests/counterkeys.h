@@ -4,7 +4,7 @@
 // Ctrl+Z pressed where the focus is.
 #include "common/controls.h"
 #include "common/seams.h"
-#include "dorvika/frmmain.h"
+#include "dorvika/experiencewindow.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -40,7 +40,7 @@ inline void pressUndo() {
 // The counter's window, opened afresh for each test, and its controls.
 class CounterTest : public QObject {
 protected:
-    std::unique_ptr<dorvika::frmMain> w;
+    std::unique_ptr<dorvika::ExperienceWindow> w;
     kv::TextBox* txt1 = nullptr;
     kv::TextBox* txt2 = nullptr;
     QPushButton* cmdScore = nullptr;
@@ -57,7 +57,7 @@ protected:
 
     void openWindow() {
         kv::MessageBox::clear();
-        w = std::make_unique<dorvika::frmMain>();
+        w = std::make_unique<dorvika::ExperienceWindow>();
         w->show();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
         txt1 = control<kv::TextBox>("txt1");

@@ -5,7 +5,7 @@
 #include "common/controls.h"
 #include "common/testing/kvtest.h"
 #include "common/testing/monkey.h"
-#include "dorvika/frmmain.h"
+#include "dorvika/experiencewindow.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -16,7 +16,7 @@
 namespace {
 
 constexpr int kEvents = 3000;
-// A date typed or cleared runs CheckDates inside the text's Change: three or four signals
+// A date typed or cleared checks the date pair inside the text's Change: three or four signals
 // deep. Twice the deepest seen leaves room; a handler loop goes far beyond.
 constexpr int kDepthBound = 10;
 
@@ -38,7 +38,7 @@ private slots:
     void randomSession() {
         QFETCH(quint32, seed);
         kv::MessageBox::clear();
-        auto w = std::make_unique<dorvika::frmMain>();
+        auto w = std::make_unique<dorvika::ExperienceWindow>();
         w->show();
         QApplication::setActiveWindow(w.get());
         QVERIFY(QTest::qWaitForWindowActive(w.get()));

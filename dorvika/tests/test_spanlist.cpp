@@ -5,7 +5,7 @@
 #include "common/controls.h"
 #include "common/seams.h"
 #include "common/testing/kvtest.h"
-#include "dorvika/frmmain.h"
+#include "dorvika/experiencewindow.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -87,7 +87,7 @@ void drawAbout(QPainter& p, int) {
 QIcon helpIcon() {
     return iconFrom(drawHelp, {16, 32, 48});
 }
-QIcon fastKeyIcon() {
+QIcon hotKeysIcon() {
     return iconFrom(drawFastKey, {16, 32, 48});
 }
 QIcon aboutIcon() {

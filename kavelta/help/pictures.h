@@ -8,7 +8,7 @@
 namespace kavelta::help {
 
 QIcon helpIcon();     // a question mark on a page
-QIcon fastKeyIcon();  // a key cap
+QIcon hotKeysIcon();  // a key cap
 QIcon aboutIcon();    // an oval with an "i"
 QPixmap banner();     // the program's name on a calendar strip, 116 x 40
 QCursor linkCursor(); // a pointing hand

@@ -14,10 +14,11 @@ int twipsToPixelsEven(int twips, int twipsPerPixel) {
     return q;
 }
 
-void placeClientArea(QWidget* window, int left, int top, int width, int height) {
+void placeClientArea(QWidget* window, int left, int top, int width, int height, kv::ScreenFit fit) {
     const int tpp = kv::twipsPerPixelX();
     window->setFixedSize(twipsToPixelsEven(width, tpp), twipsToPixelsEven(height, tpp));
     window->move(kv::twipsToPixelsX(left), kv::twipsToPixelsY(top));
+    kv::keepWithinScreen(window, fit);
 }
 
 void fillBackground(QWidget* w, const QColor& colour) {

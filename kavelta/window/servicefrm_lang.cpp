@@ -8,10 +8,10 @@
 
 #include "common/controls.h"
 #include "common/seams.h"
-#include "kavelta/help/frmabout.h"
-#include "kavelta/help/frmfastkey.h"
-#include "kavelta/help/helpfrm.h"
+#include "kavelta/help/aboutwindow.h"
 #include "kavelta/help/helptext.h"
+#include "kavelta/help/helpwindow.h"
+#include "kavelta/help/hotkeyswindow.h"
 #include "kavelta/lang/captions.h"
 
 #include <QAction>
@@ -122,20 +122,20 @@ void ServiceFrm::nameControlsForSpeech() {
 
 void ServiceFrm::showHelp() {
     // One help window: asking again brings the open one to the front.
-    const auto windows = findChildren<help::HelpFrm*>(Qt::FindDirectChildrenOnly);
-    for (help::HelpFrm* open : windows) {
+    const auto windows = findChildren<help::HelpWindow*>(Qt::FindDirectChildrenOnly);
+    for (help::HelpWindow* open : windows) {
         if (open->isVisible()) {
             open->raise();
             open->activateWindow();
             return;
         }
     }
-    auto* frm = new help::HelpFrm(this);
+    auto* frm = new help::HelpWindow(this);
     frm->show();
 }
 
 void ServiceFrm::showHotKeys() {
-    help::frmFastKey keys(this);
+    help::HotKeysWindow keys(this);
     kv::execModal(keys);
 }
 
@@ -146,7 +146,7 @@ void ServiceFrm::showHelpOnline() {
 }
 
 void ServiceFrm::showAbout() {
-    help::frmAbout about(this);
+    help::AboutWindow about(this);
     about.prepareFor(m_calculation.enterprise() == Enterprise::Civil);
     kv::execModal(about);
 }

@@ -1,6 +1,6 @@
 #include "checkdisplay.h"
 #include "grid.h"
-#include "prim.h"
+#include "notedialog.h"
 #include "servicefrm.h"
 #include "totalspanel.h"
 #include "undocontroller.h"
@@ -126,7 +126,7 @@ void ServiceFrm::insertRow() {
 void ServiceFrm::editNote(int row) {
     std::optional<QString> edited;
     {
-        Prim dialog(this, m_calculation.note(row), row, m_calculation.language());
+        NoteDialog dialog(this, m_calculation.note(row), row, m_calculation.language());
         if (kv::execModal(dialog) == QDialog::Accepted) edited = dialog.note();
     }
     if (edited) m_editor.setNote(row, *edited);

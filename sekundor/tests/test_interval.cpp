@@ -88,14 +88,14 @@ private slots:
         QTest::addColumn<int>("highest");
         QTest::addColumn<int>("full");
         const int years = std::numeric_limits<int>::max();
-        for (int moment : {0, 6}) {
+        for (int moment : {0, 6}) { // the index of the moment's first field
             const QByteArray row = moment ? "second moment " : "first moment ";
-            QTest::newRow(row + "day") << moment + 1 << 1 << 31 << 2;
-            QTest::newRow(row + "month") << moment + 2 << 1 << 12 << 2;
-            QTest::newRow(row + "year") << moment + 3 << 0 << years << 4;
-            QTest::newRow(row + "hour") << moment + 4 << 0 << 23 << 2;
-            QTest::newRow(row + "minute") << moment + 5 << 0 << 59 << 2;
-            QTest::newRow(row + "second") << moment + 6 << 0 << 59 << 2;
+            QTest::newRow(row + "day") << moment + 0 << 1 << 31 << 2;
+            QTest::newRow(row + "month") << moment + 1 << 1 << 12 << 2;
+            QTest::newRow(row + "year") << moment + 2 << 0 << years << 4;
+            QTest::newRow(row + "hour") << moment + 3 << 0 << 23 << 2;
+            QTest::newRow(row + "minute") << moment + 4 << 0 << 59 << 2;
+            QTest::newRow(row + "second") << moment + 5 << 0 << 59 << 2;
         }
     }
     void validValues() {

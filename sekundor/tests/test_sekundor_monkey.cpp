@@ -1,13 +1,13 @@
 // Random typing into the interval calculator: thousands of seeded keystrokes and clicks,
 // then the window must still answer, no handler chain may have run away, and a calculation
 // on whatever the fields hold must give what the arithmetic gives for the same texts.
-#include "formdriver.h"
+#include "windowdriver.h"
 
 #include "common/testing/kvtest.h"
 #include "common/testing/monkey.h"
 #include "sekundor/interval.h"
 
-using sektest::FormDriver;
+using sektest::WindowDriver;
 
 namespace {
 
@@ -25,7 +25,7 @@ private slots:
     void randomSession_data() { kvtest::addSeedRows(); }
     void randomSession() {
         QFETCH(quint32, seed);
-        FormDriver d;
+        WindowDriver d;
         QVERIFY(d.ok);
         kvtest::SignalDepth depth;
         kvtest::Monkey monkey(d.form.get(), seed);

@@ -117,7 +117,7 @@ private slots:
                     if (qAlpha(img.pixel(x, y)) > 0) return true;
             return false;
         };
-        for (const QIcon& icon : {helpIcon(), fastKeyIcon(), aboutIcon()}) {
+        for (const QIcon& icon : {helpIcon(), hotKeysIcon(), aboutIcon()}) {
             QVERIFY(!icon.isNull());
             QVERIFY(inked(icon.pixmap(32, 32).toImage()));
         }

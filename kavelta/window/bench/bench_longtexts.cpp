@@ -4,7 +4,7 @@
 #include "common/controls.h"
 #include "common/window.h"
 #include "kavelta/files/kavfile.h"
-#include "kavelta/window/prim.h"
+#include "kavelta/window/notedialog.h"
 #include "kavelta/window/servicefrm.h"
 
 #include <QApplication>
@@ -98,7 +98,7 @@ BENCHMARK(BM_LoadOneWordNote)
 // The note dialog opened on `note` and painted, each iteration.
 void openNoteDialog(benchmark::State& state, const QString& note) {
     for (auto _ : state) {
-        kavelta::Prim dialog(g_frm, note, 0, kavelta::Language::Russian);
+        kavelta::NoteDialog dialog(g_frm, note, 0, kavelta::Language::Russian);
         dialog.show();
         paint(dialog);
         state.PauseTiming();

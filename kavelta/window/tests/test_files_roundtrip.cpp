@@ -1,4 +1,4 @@
-#include "kavelta/window/prim.h"
+#include "kavelta/window/notedialog.h"
 #include "test_entry_support.h"
 
 #include <QPushButton>
@@ -27,7 +27,7 @@ void typeText(QWidget* w, const QString& text) {
 void typeNote(ServiceFrm& frm, int row, const QString& note) {
     bool entered = false;
     QTimer::singleShot(0, &frm, [&frm, &entered, note] {
-        auto* dialog = frm.findChild<kavelta::Prim*>();
+        auto* dialog = frm.findChild<kavelta::NoteDialog*>();
         if (!dialog) return;
         auto* box = formview::named<kv::MultiLineBox>(*dialog, QStringLiteral("PRIMtext"));
         typeText(box, note);

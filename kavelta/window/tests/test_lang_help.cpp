@@ -3,10 +3,10 @@
 #include "common/testing/kvtest.h"
 #include "common/window.h"
 #include "formview.h"
-#include "kavelta/help/frmabout.h"
-#include "kavelta/help/frmfastkey.h"
-#include "kavelta/help/helpfrm.h"
+#include "kavelta/help/aboutwindow.h"
 #include "kavelta/help/helptext.h"
+#include "kavelta/help/helpwindow.h"
+#include "kavelta/help/hotkeyswindow.h"
 #include "kavelta/window/servicefrm.h"
 #include "store_support.h"
 
@@ -16,9 +16,9 @@
 #include <QTimer>
 
 using kavelta::ServiceFrm;
-using kavelta::help::frmAbout;
-using kavelta::help::frmFastKey;
-using kavelta::help::HelpFrm;
+using kavelta::help::AboutWindow;
+using kavelta::help::HelpWindow;
+using kavelta::help::HotKeysWindow;
 
 namespace {
 
@@ -37,7 +37,7 @@ template <typename Dialog, typename F> void whenModal(ServiceFrm& frm, F inside)
 
 int visibleHelpWindows(ServiceFrm& frm) {
     int n = 0;
-    for (HelpFrm* h : frm.findChildren<HelpFrm*>())
+    for (HelpWindow* h : frm.findChildren<HelpWindow*>())
         n += h->isVisible();
     return n;
 }
@@ -65,7 +65,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&frm));
         QTest::keyClick(ui(frm).Text1[0], Qt::Key_F1);
         QCOMPARE(visibleHelpWindows(frm), 1);
-        auto* help = frm.findChild<HelpFrm*>();
+        auto* help = frm.findChild<HelpWindow*>();
         QCOMPARE(help->windowTitle(), QStringLiteral("Помощь"));
         auto* text = help->findChild<kv::MultiLineBox*>(QStringLiteral("Text1"));
         QVERIFY(text);
@@ -77,7 +77,7 @@ private slots:
         QTest::keyClick(ui(frm).Text1[0], Qt::Key_F1);
         ui(frm).MyContestHelp->trigger();
         QCOMPARE(visibleHelpWindows(frm), 1);
-        QCOMPARE(frm.findChild<HelpFrm*>(), help);
+        QCOMPARE(frm.findChild<HelpWindow*>(), help);
         QTest::keyClicks(ui(frm).Text1[0], QStringLiteral("01"));
         QCOMPARE(ui(frm).Text1[0]->text(), QStringLiteral("01"));
     }
@@ -93,7 +93,7 @@ private slots:
         frm.restoreSettings();
         frm.show();
         ui(frm).MyContestHelp->trigger();
-        QPointer<HelpFrm> help = frm.findChild<HelpFrm*>();
+        QPointer<HelpWindow> help = frm.findChild<HelpWindow*>();
         QVERIFY(help);
         QVERIFY(QTest::qWaitForWindowExposed(help));
         if (doubleClickText)
@@ -126,7 +126,7 @@ private slots:
             "\"Alt\" + \"В\" - выход\r\n");
         QString title, label, text, edited;
         bool modal = false;
-        whenModal<frmFastKey>(frm, [&](frmFastKey* d) {
+        whenModal<HotKeysWindow>(frm, [&](HotKeysWindow* d) {
             modal = d->isModal();
             title = d->windowTitle();
             label = d->findChild<QLabel*>(QStringLiteral("Label1"))->text();
@@ -144,12 +144,12 @@ private slots:
         // Latin letters after Ctrl, Cyrillic after Alt.
         QVERIFY(text.contains(QStringLiteral("\"Ctrl\" + \"N\" \"Alt\" + \"\u041d\"")));
         QVERIFY(edited != expected); // typing changes the box ...
-        whenModal<frmFastKey>(frm, [&](frmFastKey* d) {
+        whenModal<HotKeysWindow>(frm, [&](HotKeysWindow* d) {
             text = d->findChild<kv::MultiLineBox*>(QStringLiteral("Text1"))->text();
         });
         ui(frm).mnuFastKey->trigger();
         QCOMPARE(text, expected); // ... and is gone at the next opening
-        QVERIFY(frm.findChildren<frmFastKey*>().isEmpty());
+        QVERIFY(frm.findChildren<HotKeysWindow*>().isEmpty());
     }
 
     void aboutProductLabel_data() {
@@ -179,7 +179,7 @@ private slots:
         frm.show();
         QVERIFY(QTest::qWaitForWindowActive(&frm));
         QString shownProduct, version;
-        whenModal<frmAbout>(frm, [&](frmAbout* d) {
+        whenModal<AboutWindow>(frm, [&](AboutWindow* d) {
             shownProduct = d->findChild<QLabel*>(QStringLiteral("lblProductName"))->text();
             version = d->findChild<QLabel*>(QStringLiteral("lblVersion"))->text();
         });
@@ -199,7 +199,7 @@ private slots:
         QRegion mask;
         QMap<QString, QString> texts;
         Qt::CursorShape linkShape = Qt::ArrowCursor;
-        whenModal<frmAbout>(frm, [&](frmAbout* d) {
+        whenModal<AboutWindow>(frm, [&](AboutWindow* d) {
             pointerReset = !QApplication::overrideCursor();
             frameless = d->windowFlags().testFlag(Qt::FramelessWindowHint);
             size = d->size();
@@ -259,7 +259,7 @@ private slots:
         frm.show();
         bool openAfterLink = false, openAfterCloser = true;
         QList<QUrl> opened;
-        whenModal<frmAbout>(frm, [&](frmAbout* d) {
+        whenModal<AboutWindow>(frm, [&](AboutWindow* d) {
             QTest::mouseClick(d->findChild<QWidget*>(link), Qt::LeftButton);
             openAfterLink = d->isVisible();
             opened = kv::Links::opened();

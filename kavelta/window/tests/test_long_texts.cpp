@@ -5,7 +5,7 @@
 #include "common/testing/kvtest.h"
 #include "formview.h"
 #include "kavelta/files/kavfile.h"
-#include "kavelta/window/prim.h"
+#include "kavelta/window/notedialog.h"
 #include "kavelta/window/servicefrm.h"
 
 #include <QAction>
@@ -17,7 +17,7 @@
 #include <QTimer>
 #include <functional>
 
-using kavelta::Prim;
+using kavelta::NoteDialog;
 using kavelta::ServiceFrm;
 
 namespace {
@@ -42,9 +42,9 @@ QByteArray fileWithName(const QString& name) {
 }
 
 // Runs `act` on the note dialog once a click on the note button of row 0 has shown it.
-void withNoteDialog(ServiceFrm& f, const std::function<void(Prim*)>& act) {
+void withNoteDialog(ServiceFrm& f, const std::function<void(NoteDialog*)>& act) {
     QTimer::singleShot(0, &f, [&f, act] {
-        Prim* dialog = f.findChild<Prim*>();
+        NoteDialog* dialog = f.findChild<NoteDialog*>();
         if (!dialog) return;
         act(dialog);
         if (dialog->isVisible()) dialog->reject(); // a failing step must not leave it waiting
@@ -120,7 +120,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&f));
         f.calculation().setNote(0, text);
         bool shownWhole = false;
-        withNoteDialog(f, [&](Prim* d) {
+        withNoteDialog(f, [&](NoteDialog* d) {
             auto* box = formview::named<kv::MultiLineBox>(*d, QStringLiteral("PRIMtext"));
             shownWhole = box->text() == text;
             box->moveCursor(QTextCursor::Start);

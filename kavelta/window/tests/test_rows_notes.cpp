@@ -5,7 +5,7 @@
 #include "common/window.h"
 #include "formview.h"
 #include "kavelta/window/grid.h"
-#include "kavelta/window/prim.h"
+#include "kavelta/window/notedialog.h"
 #include "kavelta/window/servicefrm.h"
 
 #include <QAction>
@@ -14,7 +14,7 @@
 #include <QTimer>
 #include <functional>
 
-using kavelta::Prim;
+using kavelta::NoteDialog;
 using kavelta::ServiceFrm;
 
 namespace {
@@ -74,9 +74,9 @@ QList<int> rowsAfter(int filled, std::function<int(int)> sourceOf) {
 
 // Runs `act` on the note dialog once it is shown modally by `open`.
 void withNoteDialog(ServiceFrm& f, const std::function<void()>& open,
-                    const std::function<void(Prim*)>& act) {
+                    const std::function<void(NoteDialog*)>& act) {
     QTimer::singleShot(0, &f, [&f, act] {
-        Prim* dialog = f.findChild<Prim*>();
+        NoteDialog* dialog = f.findChild<NoteDialog*>();
         if (!dialog) return;
         act(dialog);
         if (dialog->isVisible()) // a failing step must not leave the test waiting
@@ -272,7 +272,7 @@ private slots:
         bool titled = false, modal = false;
         withNoteDialog(
             f, [&] { QTest::mouseClick(ui(f).Label5[2], Qt::LeftButton); },
-            [&](Prim* d) {
+            [&](NoteDialog* d) {
                 shownNote =
                     formview::named<kv::MultiLineBox>(*d, QStringLiteral("PRIMtext"))->text();
                 caption = d->windowTitle();
@@ -292,7 +292,7 @@ private slots:
         QVERIFY(titled);
         QVERIFY(modal);
         QCOMPARE(size, QSize(kv::twipsToPixelsX(4710), kv::twipsToPixelsY(3195)));
-        QVERIFY(!f.findChild<Prim*>()); // created anew for every note
+        QVERIFY(!f.findChild<NoteDialog*>()); // created anew for every note
         QCOMPARE(spoken,
                  (QMap<QString, QString>{
                      {"PRIMtext", spokenNote}, {"Command1", "Ввести"}, {"Command2", cancelText}}));
@@ -326,7 +326,7 @@ private slots:
         QRect dialog;
         withNoteDialog(
             f, [&] { QTest::mouseClick(noteButton, Qt::LeftButton); },
-            [&](Prim* d) {
+            [&](NoteDialog* d) {
                 dialog = d->frameGeometry();
                 d->reject();
             });
@@ -364,6 +364,53 @@ private slots:
         }
     }
 
+    // Tab from the note to a button, then Enter, presses that button; the button with the
+    // focus shows it.
+    void noteDialog_enterPressesTheFocusedButton_data() {
+        QTest::addColumn<int>("tabs");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("after");
+        // clang-format off
+        QTest::newRow("Ввести takes the note") << 1 << "Command1" << "Склад";
+        QTest::newRow("Отмена keeps the note") << 2 << "Command2" << "Завод";
+        // clang-format on
+    }
+    void noteDialog_enterPressesTheFocusedButton() {
+        QFETCH(int, tabs);
+        QFETCH(QString, button);
+        QFETCH(QString, after);
+        ServiceFrm f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        f.calculation().setNote(3, QStringLiteral("Завод"));
+        QString focused;
+        QImage unfocusedLook, focusedLook;
+        bool closedByEnter = false;
+        withNoteDialog(
+            f, [&] { QTest::mouseClick(ui(f).Label5[3], Qt::LeftButton); },
+            [&](NoteDialog* d) {
+                // A desktop makes a modal dialog the active window; the offscreen platform
+                // leaves the window beneath it active.
+                QApplication::setActiveWindow(d);
+                if (!QTest::qWaitForWindowActive(d)) return;
+                auto* note = formview::named<kv::MultiLineBox>(*d, QStringLiteral("PRIMtext"));
+                note->selectAll();
+                typeText(note, QStringLiteral("Склад"));
+                auto* pressed = formview::named<QPushButton>(*d, button);
+                unfocusedLook = pressed->grab().toImage();
+                for (int i = 0; i < tabs; ++i)
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                focused = QApplication::focusWidget()->objectName();
+                focusedLook = pressed->grab().toImage();
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                closedByEnter = !d->isVisible();
+            });
+        QCOMPARE(focused, button);
+        QVERIFY(focusedLook != unfocusedLook);
+        QVERIFY(closedByEnter);
+        QCOMPARE(f.calculation().note(3), after);
+    }
+
     void noteDialog_edits_data() {
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("typed"); // replaces the whole text; "\n" is the Enter key
@@ -390,7 +437,7 @@ private slots:
         f.calculation().setNote(int(9), before);
         withNoteDialog(
             f, [&] { QTest::mouseClick(ui(f).Label5[9], Qt::LeftButton); },
-            [&](Prim* d) {
+            [&](NoteDialog* d) {
                 formview::named<kv::MultiLineBox>(*d, QStringLiteral("PRIMtext"))->selectAll();
                 QTest::keyClick(formview::named<kv::MultiLineBox>(*d, QStringLiteral("PRIMtext")),
                                 Qt::Key_Delete);

@@ -1,17 +1,17 @@
-#include "formdriver.h"
+#include "windowdriver.h"
 
-#include "sekundor/about.h"
+#include "sekundor/aboutwindow.h"
 
 #include "common/contacts.h"
 #include "common/testing/accessnames.h"
 #include "common/testing/kvtest.h"
 #include "common/window.h"
 
-using sektest::FormDriver;
+using sektest::WindowDriver;
 
 namespace {
 
-QList<int> visibleFrames(const sek::Form1& form) {
+QList<int> visibleFrames(const sek::IntervalWindow& form) {
     QList<int> out;
     for (int i = 0; i < 11; ++i) {
         auto* frame = form.findChild<QLabel*>(QStringLiteral("Image1(%1)").arg(i));
@@ -20,7 +20,7 @@ QList<int> visibleFrames(const sek::Form1& form) {
     return out;
 }
 
-QImage frameImage(const sek::Form1& form, int i) {
+QImage frameImage(const sek::IntervalWindow& form, int i) {
     return form.findChild<QLabel*>(QStringLiteral("Image1(%1)").arg(i))->pixmap().toImage();
 }
 
@@ -36,18 +36,18 @@ int aboutWindows() {
     return n;
 }
 
-void closeAbout(sek::Form1& form) {
-    if (sek::About* about = form.aboutWindow()) about->close();
+void closeAbout(sek::IntervalWindow& form) {
+    if (sek::AboutWindow* about = form.aboutWindow()) about->close();
     QTRY_VERIFY(!form.aboutWindow()); // deleted when closed
 }
 
 } // namespace
 
-class TestForm1Picture : public QObject {
+class TestIntervalWindowPicture : public QObject {
     Q_OBJECT
 private slots:
     void timerRunsFromStart() {
-        sek::Form1 form;
+        sek::IntervalWindow form;
         auto* timer = form.findChild<QTimer*>(QStringLiteral("Timer1"));
         QVERIFY(timer);
         QVERIFY(timer->isActive());
@@ -55,7 +55,7 @@ private slots:
     }
 
     void framesFollowInIndexOrder() {
-        FormDriver d;
+        WindowDriver d;
         QVERIFY(d.ok);
         QCOMPARE(visibleFrames(*d.form), QList<int>({0}));
         QList<int> order;
@@ -72,7 +72,7 @@ private slots:
 
     // Three pictures: the mouth opens and shuts for seven ticks and rests for four.
     void framesShowThreePictures() {
-        FormDriver d;
+        WindowDriver d;
         QVERIFY(d.ok);
         const QList<QList<int>> groups = {{0, 8, 9, 10}, {1, 3, 5, 7}, {2, 4, 6}};
         QList<QImage> looks;
@@ -90,11 +90,11 @@ private slots:
     }
 
     void helpButtonAndPictureShowOneAboutWindow() {
-        FormDriver d;
+        WindowDriver d;
         QVERIFY(d.ok);
         QVERIFY(!d.form->aboutWindow());
         d.click(d.button("Command2"));
-        QPointer<sek::About> about = d.form->aboutWindow();
+        QPointer<sek::AboutWindow> about = d.form->aboutWindow();
         QVERIFY(about);
         QVERIFY(about->isVisible());
         QVERIFY(!about->isModal());
@@ -123,7 +123,7 @@ private slots:
 
     // The picture and the two links of the About window each have a name a screen reader says.
     void aboutLinksHaveSpokenNames() {
-        sek::About about;
+        sek::AboutWindow about;
         const QMap<QString, QString> names = kv::testing::spokenControlNames(&about);
         QCOMPARE(names.value("Picture2"), QStringLiteral("Сайт автора"));
         QCOMPARE(names.value("Label6"), kv::shownAddress(kv::sekundorContacts().webPage));
@@ -137,19 +137,19 @@ private slots:
     }
     void spaceOrEnterOnHelpAfterTab() {
         QFETCH(QString, key);
-        FormDriver d;
+        WindowDriver d;
         QVERIFY(d.ok);
         QVERIFY(kv::moveFocus(d.button("Command1")));
-        FormDriver::type(QStringLiteral("{Tab}"));
-        QCOMPARE(FormDriver::focusName(), QStringLiteral("Command2"));
-        FormDriver::type(key);
+        WindowDriver::type(QStringLiteral("{Tab}"));
+        QCOMPARE(WindowDriver::focusName(), QStringLiteral("Command2"));
+        WindowDriver::type(key);
         QVERIFY(d.form->aboutWindow());
         QCOMPARE(aboutWindows(), 1);
         closeAbout(*d.form);
     }
 
     void aboutWindowContent() {
-        sek::About about;
+        sek::AboutWindow about;
         QCOMPARE(about.windowTitle(), kv::sekundorContacts().author);
         QVERIFY(about.windowFlags() & Qt::Tool); // not in the task bar
         QVERIFY(!(about.windowFlags() & Qt::WindowMinimizeButtonHint));
@@ -181,7 +181,7 @@ private slots:
     // Every click opens one more window of the browser or the mail program.
     void linksOpenEveryTime() {
         kv::Links::clear();
-        sek::About about;
+        sek::AboutWindow about;
         about.show();
         const QUrl web = kv::sekundorContacts().webPage;
         const QUrl mail(QStringLiteral("mailto:") + kv::sekundorContacts().mail);
@@ -195,10 +195,10 @@ private slots:
     // The desktop's fonts are wider than the ones the windows were laid out for: every text
     // must still show whole.
     void textsShowWhole() {
-        FormDriver d;
+        WindowDriver d;
         QVERIFY(d.ok);
         d.output(3)->setText(QStringLiteral("-24856:21:00:00")); // the widest output
-        sek::About about;
+        sek::AboutWindow about;
         QList<QLabel*> labels = d.form->findChildren<QLabel*>() + about.findChildren<QLabel*>();
         for (QLabel* label : labels) {
             if (label->text().isEmpty()) continue;
@@ -217,9 +217,9 @@ private slots:
 
     // The About window has no owner: it stays when the main window closes.
     void aboutOutlivesTheMainWindow() {
-        QPointer<sek::About> about;
+        QPointer<sek::AboutWindow> about;
         {
-            FormDriver d;
+            WindowDriver d;
             QVERIFY(d.ok);
             d.click(d.button("Command2"));
             about = d.form->aboutWindow();
@@ -233,5 +233,5 @@ private slots:
     }
 };
 
-KV_TEST_MAIN(TestForm1Picture)
-#include "test_form1_picture.moc"
+KV_TEST_MAIN(TestIntervalWindowPicture)
+#include "test_intervalwindow_picture.moc"

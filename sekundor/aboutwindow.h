@@ -9,10 +9,10 @@ class ClickLabel;
 
 namespace sek {
 
-class About : public QWidget {
+class AboutWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit About(QWidget* parent = nullptr);
+    explicit AboutWindow(QWidget* parent = nullptr);
 
 private:
     void openWeb();

@@ -1,36 +1,38 @@
-#include "formdriver.h"
+#include "windowdriver.h"
 
 #include "common/testing/accessnames.h"
 #include "common/testing/kvtest.h"
 #include "common/window.h"
 
-using sektest::FormDriver;
+#include <QClipboard>
 
-class TestForm1Entry : public QObject {
+using sektest::WindowDriver;
+
+class TestIntervalWindowFields : public QObject {
     Q_OBJECT
 private slots:
     void startUp() {
-        FormDriver d(QDateTime(QDate(2024, 3, 5), QTime(9, 4, 30)));
+        WindowDriver d(QDateTime(QDate(2024, 3, 5), QTime(9, 4, 30)));
         QVERIFY(d.ok);
         QCOMPARE(d.form->windowTitle(), QStringLiteral("Вычислитель v.2.0"));
         QCOMPARE(d.texts(1, 6), QStringList({"7", "08", "1966", "12", "10", "00"}));
         QCOMPARE(d.texts(7, 12), QStringList({"5", "03", "2024", "9", "04", "30"}));
         const QList<std::int32_t> values = {7, 8, 1966, 12, 10, 0, 5, 3, 2024, 9, 4, 30};
         for (int i = 1; i <= 12; ++i)
-            QCOMPARE(d.form->fieldValue(i), values[i - 1]);
+            QCOMPARE(d.valueOfField(i), values[i - 1]);
         QCOMPARE(d.pinkFields(), QList<int>());
-        QCOMPARE(FormDriver::focusName(), QStringLiteral("Text1(1)"));
-        QCOMPARE(d.form->curField(), 1);
+        QCOMPARE(WindowDriver::focusName(), QStringLiteral("Text1(1)"));
+        QCOMPARE(d.currentFieldNumber(), 1);
         QCOMPARE(d.outputs(), QStringList({"", "", "", ""}));
     }
 
     void tabOrder() {
-        FormDriver d;
+        WindowDriver d;
         QVERIFY(d.ok);
         QStringList walk;
         for (int i = 0; i < 14; ++i) {
-            walk << FormDriver::focusName();
-            FormDriver::type(QStringLiteral("{Tab}"));
+            walk << WindowDriver::focusName();
+            WindowDriver::type(QStringLiteral("{Tab}"));
         }
         QStringList expected;
         for (int i = 1; i <= 12; ++i)
@@ -38,13 +40,13 @@ private slots:
         expected << "Command1"
                  << "Command2";
         QCOMPARE(walk, expected);
-        QCOMPARE(FormDriver::focusName(), QStringLiteral("Text1(1)"));
+        QCOMPARE(WindowDriver::focusName(), QStringLiteral("Text1(1)"));
     }
 
     // A clerk with a screen reader hears which moment and which part of it each field holds,
     // and what each button and the clickable face do.
     void screenReaderNames() {
-        FormDriver d;
+        WindowDriver d;
         QVERIFY(d.ok);
         const QMap<QString, QString> names = kv::testing::spokenControlNames(d.form.get());
         const QStringList parts = {"день", "месяц", "год", "час", "минута", "секунда"};
@@ -141,51 +143,51 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, pink);
         QFETCH(QString, focus);
-        FormDriver d;
+        WindowDriver d;
         QVERIFY(d.ok);
         QVERIFY(kv::moveFocus(d.field(start)));
-        QCOMPARE(d.form->curField(), start);
-        FormDriver::type(keys);
+        QCOMPARE(d.currentFieldNumber(), start);
+        WindowDriver::type(keys);
         QCOMPARE(d.field(checked)->text(), text);
         QCOMPARE(d.pink(checked), pink);
         QVERIFY(d.white(checked) != pink);
-        QCOMPARE(FormDriver::focusName(), focus);
+        QCOMPARE(WindowDriver::focusName(), focus);
         // Keys never calculate.
         QCOMPARE(d.outputs(), QStringList({"", "", "", ""}));
     }
 
     void clickingAFieldMakesItFresh() {
-        FormDriver d;
+        WindowDriver d;
         QVERIFY(d.ok);
         d.click(d.field(9));
-        QCOMPARE(d.form->curField(), 9);
-        FormDriver::type(QStringLiteral("1"));
+        QCOMPARE(d.currentFieldNumber(), 9);
+        WindowDriver::type(QStringLiteral("1"));
         QCOMPARE(d.field(9)->text(), QStringLiteral("1"));
-        FormDriver::type(QStringLiteral("999"));
+        WindowDriver::type(QStringLiteral("999"));
         QCOMPARE(d.field(9)->text(), QStringLiteral("1999"));
-        QCOMPARE(FormDriver::focusName(), QStringLiteral("Text1(10)"));
-        QCOMPARE(d.form->fieldValue(9), 1999);
+        QCOMPARE(WindowDriver::focusName(), QStringLiteral("Text1(10)"));
+        QCOMPARE(d.valueOfField(9), 1999);
     }
 
     void pinkClearsWhenTheValueIsValidAgain() {
-        FormDriver d;
+        WindowDriver d;
         QVERIFY(d.ok);
-        FormDriver::type(QStringLiteral("{Del}"));
+        WindowDriver::type(QStringLiteral("{Del}"));
         QVERIFY(d.pink(1));
-        FormDriver::type(QStringLiteral("3"));
+        WindowDriver::type(QStringLiteral("3"));
         QVERIFY(d.white(1));
-        QCOMPARE(d.form->fieldValue(1), 3);
+        QCOMPARE(d.valueOfField(1), 3);
     }
 
     // Typing a whole moment pair walks the focus from field 1 to the button.
     void typingWalksToTheButton() {
-        FormDriver d;
+        WindowDriver d;
         QVERIFY(d.ok);
         QStringList seen;
         for (const char* part :
              {"01", "02", "2003", "04", "05", "06", "07", "08", "2009", "10", "11", "12"}) {
-            FormDriver::type(QString::fromLatin1(part));
-            seen << FormDriver::focusName();
+            WindowDriver::type(QString::fromLatin1(part));
+            seen << WindowDriver::focusName();
         }
         QCOMPARE(seen.last(), QStringLiteral("Command1"));
         QCOMPARE(seen.first(), QStringLiteral("Text1(2)"));
@@ -194,17 +196,42 @@ private slots:
         QCOMPARE(d.pinkFields(), QList<int>());
     }
 
+    // A paste stops at the field's full length as typing does, and a full valid field
+    // passes the focus on; a pasted megabyte leaves nothing behind.
+    void pasteTakesTheFullLength_data() {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("focus");
+        // clang-format off
+        QTest::newRow("year") << 3 << "2004" << "Text1(4)";
+        QTest::newRow("second of the second moment") << 12 << "20" << "Command1";
+        // clang-format on
+    }
+    void pasteTakesTheFullLength() {
+        QFETCH(int, field);
+        QFETCH(QString, kept);
+        QFETCH(QString, focus);
+        WindowDriver d;
+        QVERIFY(d.ok);
+        QVERIFY(kv::moveFocus(d.field(field)));
+        QApplication::clipboard()->setText(QStringLiteral("2004") + QString(1024 * 1024, u'5'));
+        d.field(field)->selectAll();
+        QTest::keyClick(d.field(field), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(d.field(field)->text(), kept);
+        QCOMPARE(WindowDriver::focusName(), focus);
+    }
+
     // A year only an exponent can make too large for a whole number: out of range at once.
     void yearTooLargeIsPink() {
-        FormDriver d;
+        WindowDriver d;
         QVERIFY(d.ok);
         QVERIFY(kv::moveFocus(d.field(3)));
-        FormDriver::type(QStringLiteral("1e10"));
+        WindowDriver::type(QStringLiteral("1e10"));
         QCOMPARE(d.field(3)->text(), QStringLiteral("1e10"));
         QVERIFY(d.pink(3));
-        QCOMPARE(FormDriver::focusName(), QStringLiteral("Text1(3)"));
+        QCOMPARE(WindowDriver::focusName(), QStringLiteral("Text1(3)"));
     }
 };
 
-KV_TEST_MAIN(TestForm1Entry)
-#include "test_form1_entry.moc"
+KV_TEST_MAIN(TestIntervalWindowFields)
+#include "test_intervalwindow_fields.moc"

@@ -1,7 +1,8 @@
 #pragma once
 // The help window: the help text in a read-only box. Modeless, so the main window stays
 // usable beside it; a click on the window's own strip below the text or a double click
-// in the text closes it. It deletes itself when closed.
+// in the text closes it. It deletes itself when closed. On a screen too low for it the
+// window is shorter and the text scrolls further.
 #include <QWidget>
 
 namespace kv {
@@ -10,16 +11,18 @@ class MultiLineBox;
 
 namespace kavelta::help {
 
-class HelpFrm : public QWidget {
+class HelpWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit HelpFrm(QWidget* owner = nullptr);
+    explicit HelpWindow(QWidget* owner = nullptr);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void placeHelpText();
     void closeOnClick();
 
     kv::MultiLineBox* m_helpText = nullptr;

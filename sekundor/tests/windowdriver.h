@@ -1,7 +1,8 @@
 #pragma once
-// Drives a real Form1 the way a user does: keys go to whichever control has the focus at
-// that moment, so a field that passes the focus on sends the next key elsewhere.
-#include "sekundor/form1.h"
+// Drives the real interval window the way a user does: keys go to whichever control has the
+// focus at that moment, so a field that passes the focus on sends the next key elsewhere.
+// Fields are named here as the screen numbers them, 1 to 12 ("Text1(1)" to "Text1(12)").
+#include "sekundor/intervalwindow.h"
 
 #include "common/controls.h"
 #include "common/seams.h"
@@ -15,14 +16,14 @@
 
 namespace sektest {
 
-class FormDriver {
+class WindowDriver {
 public:
     // The clock stands still at `now`, which the second moment starts from.
-    explicit FormDriver(const QDateTime& now = QDateTime(QDate(2004, 7, 27), QTime(13, 10, 15))) {
+    explicit WindowDriver(const QDateTime& now = QDateTime(QDate(2004, 7, 27), QTime(13, 10, 15))) {
         kv::Clock::setFixed(now);
         kv::MessageBox::clear();
         kv::Links::clear();
-        form = std::make_unique<sek::Form1>();
+        form = std::make_unique<sek::IntervalWindow>();
         // The test moves the animation on by itself.
         timer()->stop();
         form->show();
@@ -30,9 +31,12 @@ public:
         ok = QTest::qWaitForWindowActive(form.get());
     }
 
-    kv::TextBox* field(int i) const {
-        return form->findChild<kv::TextBox*>(QStringLiteral("Text1(%1)").arg(i));
+    kv::TextBox* field(int number) const {
+        return form->findChild<kv::TextBox*>(QStringLiteral("Text1(%1)").arg(number));
     }
+    // The number of the field that last received the focus; 13 once the last one passed it on.
+    int currentFieldNumber() const { return form->currentField() + 1; }
+    std::int32_t valueOfField(int number) const { return form->fieldValue(number - 1); }
     QPushButton* button(const char* name) const {
         return form->findChild<QPushButton*>(QString::fromLatin1(name));
     }
@@ -94,7 +98,7 @@ public:
         }
     }
 
-    std::unique_ptr<sek::Form1> form;
+    std::unique_ptr<sek::IntervalWindow> form;
     bool ok = false;
 };
 

@@ -1,4 +1,4 @@
-#include "frmfastkey.h"
+#include "hotkeyswindow.h"
 
 #include "pictures.h"
 #include "placement.h"
@@ -33,21 +33,21 @@ const QColor kInactiveCaptionText(0xC0, 0xC0, 0xC0);
 
 } // namespace
 
-QString frmFastKey::keyList() {
+QString HotKeysWindow::keyList() {
     QString text;
     for (const char16_t* line : kKeyLines)
         text += QString::fromUtf16(line) + QStringLiteral("\r\n");
     return text;
 }
 
-frmFastKey::frmFastKey(QWidget* owner) : QDialog(owner) {
+HotKeysWindow::HotKeysWindow(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("frmFastKey"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(QStringLiteral("Список горячих клавиш"));
-    setWindowIcon(fastKeyIcon());
+    setWindowIcon(hotKeysIcon());
     fillBackground(this, QColor(0xB1, 0xB1, 0xB1));
-    placeClientArea(this, 7290, 1785, 4095, 3345);
+    placeClientArea(this, 7290, 1785, 4095, 3345, kv::ScreenFit::Move);
 
     m_heading = new QLabel(QStringLiteral("Список горячих клавиш"), this);
     m_heading->setObjectName(QStringLiteral("Label1"));

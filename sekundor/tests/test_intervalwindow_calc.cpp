@@ -1,5 +1,5 @@
-#include "formdriver.h"
 #include "spancases.h"
+#include "windowdriver.h"
 
 #include "common/testing/kvtest.h"
 #include "common/window.h"
@@ -7,7 +7,7 @@
 #include <QAction>
 #include <QClipboard>
 
-using sektest::FormDriver;
+using sektest::WindowDriver;
 
 namespace {
 
@@ -40,7 +40,7 @@ QStringList prompts() {
 
 } // namespace
 
-class TestForm1Calc : public QObject {
+class TestIntervalWindowCalc : public QObject {
     Q_OBJECT
 private slots:
     // Every case typed key by key from field 1, which walks the focus to the button, and
@@ -51,15 +51,15 @@ private slots:
         QFETCH(QString, to);
         QFETCH(QStringList, outputs);
         QFETCH(QString, stop);
-        FormDriver d;
+        WindowDriver d;
         QVERIFY(d.ok);
         d.click(d.button("Command1"));
         QCOMPARE(d.outputs(), kStartUpOutputs);
 
         d.click(d.field(1));
-        FormDriver::type((sektest::fieldsOf(from) + sektest::fieldsOf(to)).join(QString()));
-        QCOMPARE(FormDriver::focusName(), QStringLiteral("Command1"));
-        FormDriver::type(QStringLiteral("{Enter}"));
+        WindowDriver::type((sektest::fieldsOf(from) + sektest::fieldsOf(to)).join(QString()));
+        QCOMPARE(WindowDriver::focusName(), QStringLiteral("Command1"));
+        WindowDriver::type(QStringLiteral("{Enter}"));
 
         QCOMPARE(d.pinkFields(), QList<int>());
         if (stop.isEmpty()) {
@@ -76,15 +76,15 @@ private slots:
     }
 
     void spaceAndMouseCalculateToo() {
-        FormDriver d;
+        WindowDriver d;
         QVERIFY(d.ok);
         QVERIFY(kv::moveFocus(d.button("Command1")));
-        FormDriver::type(QStringLiteral("{Space}"));
+        WindowDriver::type(QStringLiteral("{Space}"));
         QCOMPARE(d.outputs(), kStartUpOutputs);
         // Month, minute and second already in two-digit form: setting the same text is no
         // change, so nothing passes the focus on from field 1.
-        QCOMPARE(FormDriver::focusName(), QStringLiteral("Command1"));
-        QCOMPARE(d.form->curField(), 1);
+        QCOMPARE(WindowDriver::focusName(), QStringLiteral("Command1"));
+        QCOMPARE(d.currentFieldNumber(), 1);
         for (int i = 0; i < 4; ++i)
             d.output(i)->clear();
         d.click(d.button("Command1"));
@@ -94,32 +94,32 @@ private slots:
     // Month, minute and second come back in two-digit form; day, year and hour as typed.
     // Each rewrite is a change of its field, so a full valid one passes the focus on.
     void twoDigitRewriteMovesTheFocus() {
-        FormDriver d;
+        WindowDriver d;
         QVERIFY(d.ok);
         const QList<QPair<int, const char*>> typed = {{2, "7"}, {5, "5"}, {6, "0"}, {4, "5"}};
         for (const auto& [field, text] : typed) {
             d.click(d.field(field));
-            FormDriver::type(QString::fromLatin1(text));
+            WindowDriver::type(QString::fromLatin1(text));
         }
         QCOMPARE(d.texts(1, 6), QStringList({"7", "7", "1966", "5", "5", "0"}));
-        QCOMPARE(d.form->curField(), 4);
+        QCOMPARE(d.currentFieldNumber(), 4);
         d.click(d.button("Command1"));
         QCOMPARE(d.texts(1, 6), QStringList({"7", "07", "1966", "5", "05", "00"}));
         // From field 4 the rewrites of fields 2, 5 and 6 walk the focus on three times.
-        QCOMPARE(FormDriver::focusName(), QStringLiteral("Text1(7)"));
+        QCOMPARE(WindowDriver::focusName(), QStringLiteral("Text1(7)"));
         QCOMPARE(d.outputs(),
                  QStringList({"1200989115", "20016485:15", "333608:05:15", "13900:08:05:15"}));
     }
 
     void rewriteFromTheButtonStaysOnIt() {
-        FormDriver d;
+        WindowDriver d;
         QVERIFY(d.ok);
         d.click(d.field(12));
-        FormDriver::type(QStringLiteral("7{Enter}"));
-        QCOMPARE(FormDriver::focusName(), QStringLiteral("Command1"));
-        FormDriver::type(QStringLiteral("{Enter}"));
+        WindowDriver::type(QStringLiteral("7{Enter}"));
+        QCOMPARE(WindowDriver::focusName(), QStringLiteral("Command1"));
+        WindowDriver::type(QStringLiteral("{Enter}"));
         QCOMPARE(d.field(12)->text(), QStringLiteral("07"));
-        QCOMPARE(FormDriver::focusName(), QStringLiteral("Command1"));
+        QCOMPARE(WindowDriver::focusName(), QStringLiteral("Command1"));
         QCOMPARE(d.output(0)->text(), QStringLiteral("1198285207"));
     }
 
@@ -136,11 +136,11 @@ private slots:
     void outOfRangeStopsSilently() {
         QFETCH(int, field);
         QFETCH(QString, text);
-        FormDriver d;
+        WindowDriver d;
         QVERIFY(d.ok);
         d.click(d.button("Command1"));
         d.click(d.field(field));
-        FormDriver::type(text);
+        WindowDriver::type(text);
         QCOMPARE(d.pinkFields(), QList<int>({field}));
         d.click(d.button("Command1"));
         QCOMPARE(d.pinkFields(), QList<int>({field}));
@@ -149,10 +149,10 @@ private slots:
     }
 
     void pinkFieldHidesAnImpossibleDate() {
-        FormDriver d;
+        WindowDriver d;
         QVERIFY(d.ok);
-        FormDriver::type(QStringLiteral("31042004"));
-        FormDriver::type(QStringLiteral("24"));
+        WindowDriver::type(QStringLiteral("31042004"));
+        WindowDriver::type(QStringLiteral("24"));
         QCOMPARE(d.texts(1, 4), QStringList({"31", "04", "2004", "24"}));
         d.click(d.button("Command1"));
         QCOMPARE(d.pinkFields(), QList<int>({4}));
@@ -163,14 +163,14 @@ private slots:
     // The message comes when field 9 is read: fields before it are rewritten already, those
     // after it are not, and the colours stay as they were.
     void yearTooLargeForAWholeNumber() {
-        FormDriver d;
+        WindowDriver d;
         QVERIFY(d.ok);
         d.click(d.field(8));
-        FormDriver::type(QStringLiteral("3"));
+        WindowDriver::type(QStringLiteral("3"));
         d.click(d.field(11));
-        FormDriver::type(QStringLiteral("5"));
+        WindowDriver::type(QStringLiteral("5"));
         d.click(d.field(9));
-        FormDriver::type(QStringLiteral("1e10"));
+        WindowDriver::type(QStringLiteral("1e10"));
         QVERIFY(d.pink(9));
         d.click(d.button("Command1"));
         QCOMPARE(prompts(), QStringList({kTooLarge}));
@@ -191,7 +191,7 @@ private slots:
     }
     void copyResults() {
         QFETCH(QString, how);
-        FormDriver d;
+        WindowDriver d;
         QVERIFY(d.ok);
         d.click(d.button("Command1"));
         QGuiApplication::clipboard()->setText(QStringLiteral("прежнее"));
@@ -221,23 +221,23 @@ private slots:
     void copyInAFieldTakesItsSelection() {
         QFETCH(bool, selectAll);
         QFETCH(QString, copied);
-        FormDriver d;
+        WindowDriver d;
         QVERIFY(d.ok);
         d.click(d.button("Command1"));
         QGuiApplication::clipboard()->setText(QStringLiteral("прежнее"));
         d.click(d.field(3));
-        QCOMPARE(FormDriver::focusName(), QStringLiteral("Text1(3)"));
+        QCOMPARE(WindowDriver::focusName(), QStringLiteral("Text1(3)"));
         if (selectAll) d.field(3)->selectAll();
         pressCopy();
         QCOMPARE(clipboardText(), copied);
         // The key changed nothing in the field or the focus.
         QCOMPARE(d.field(3)->text(), QStringLiteral("1966"));
-        QCOMPARE(FormDriver::focusName(), QStringLiteral("Text1(3)"));
+        QCOMPARE(WindowDriver::focusName(), QStringLiteral("Text1(3)"));
     }
 
     // Before the first calculation there are no results: the clipboard keeps what it held.
     void nothingToCopyBeforeACalculation() {
-        FormDriver d;
+        WindowDriver d;
         QVERIFY(d.ok);
         QGuiApplication::clipboard()->setText(QStringLiteral("прежнее"));
         QVERIFY(kv::moveFocus(d.button("Command1")));
@@ -248,11 +248,11 @@ private slots:
 
     // A calculation that stops keeps the earlier results, and those are what is copied.
     void copyAfterAStoppedCalculation() {
-        FormDriver d;
+        WindowDriver d;
         QVERIFY(d.ok);
         d.click(d.button("Command1"));
         d.click(d.field(7));
-        FormDriver::type(QStringLiteral("32"));
+        WindowDriver::type(QStringLiteral("32"));
         d.click(d.button("Command1"));
         QCOMPARE(d.pinkFields(), QList<int>({7}));
         pressCopy();
@@ -260,5 +260,5 @@ private slots:
     }
 };
 
-KV_TEST_MAIN(TestForm1Calc)
-#include "test_form1_calc.moc"
+KV_TEST_MAIN(TestIntervalWindowCalc)
+#include "test_intervalwindow_calc.moc"

@@ -1,4 +1,4 @@
-#include "prim.h"
+#include "notedialog.h"
 
 #include "common/controls.h"
 #include "common/window.h"
@@ -9,7 +9,7 @@
 
 namespace kavelta {
 
-Prim::Prim(QWidget* parent, const QString& note, int row, Language language)
+NoteDialog::NoteDialog(QWidget* parent, const QString& note, int row, Language language)
     // A title bar like any dialog's: it says whose note this is, the dialog can be dragged
     // off the rows it covers, and its close box cancels.
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -37,9 +37,10 @@ Prim::Prim(QWidget* parent, const QString& note, int row, Language language)
     m_cancelButton = new QPushButton(this);
     m_cancelButton->setObjectName(QStringLiteral("Command2"));
     kv::placeTwips(m_cancelButton, 2640, 2760, 1875, 375);
-    // Enter in the note starts a new line; only a focused button takes Enter.
-    m_enterButton->setAutoDefault(false);
-    m_cancelButton->setAutoDefault(false);
+    // Enter presses the button that has the focus. In the note it starts a new line: the box
+    // takes the key before the dialog could pass it to a default button.
+    m_enterButton->setAutoDefault(true);
+    m_cancelButton->setAutoDefault(true);
     connect(m_enterButton, &QPushButton::clicked, this, [this] {
         hide();
         accept();
@@ -62,7 +63,7 @@ Prim::Prim(QWidget* parent, const QString& note, int row, Language language)
     placeBeside(noteButton);
 }
 
-void Prim::placeBeside(const QWidget* noteButton) {
+void NoteDialog::placeBeside(const QWidget* noteButton) {
     const QSize outer = size() + kv::frameExtent(this);
     if (!noteButton) {
         // Not opened from the grid: over the middle of the window that opened it.
@@ -98,11 +99,11 @@ void Prim::placeBeside(const QWidget* noteButton) {
     kv::moveWithin(this, candidates[0], area);
 }
 
-QString Prim::note() const {
+QString NoteDialog::note() const {
     return m_noteBox->text();
 }
 
-void Prim::keyPressEvent(QKeyEvent* event) {
+void NoteDialog::keyPressEvent(QKeyEvent* event) {
     // Esc presses the cancel button itself, as a click would.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         m_cancelButton->click();

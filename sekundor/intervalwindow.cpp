@@ -1,6 +1,6 @@
-#include "form1.h"
+#include "intervalwindow.h"
 
-#include "about.h"
+#include "aboutwindow.h"
 #include "interval.h"
 #include "pictures.h"
 
@@ -11,7 +11,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 
 namespace sek {
@@ -58,7 +57,7 @@ QString u8(const char* s) {
 
 } // namespace
 
-Form1::Form1(QWidget* parent) : QWidget(parent) {
+IntervalWindow::IntervalWindow(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Вычислитель v.2.0"));
     setWindowIcon(calculatorIcon());
@@ -67,13 +66,14 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
                    Qt::WindowCloseButtonHint);
     setFixedSize(kv::twipsToPixelsX(3990), kv::twipsToPixelsY(2295));
     build();
-    load();
-    if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+    fillFields();
+    kv::centreOnScreen(this);
+    kv::keepWithinScreen(this, kv::ScreenFit::Move);
 }
 
-Form1::~Form1() = default;
+IntervalWindow::~IntervalWindow() = default;
 
-void Form1::build() {
+void IntervalWindow::build() {
     for (const Place& p : kHeads) {
         auto* label = new QLabel(u8(p.text), this);
         label->setObjectName(u8(p.name));
@@ -81,54 +81,54 @@ void Form1::build() {
     }
     buildFields();
 
-    m_command2 = new QPushButton(QStringLiteral("Помощь"), this);
-    m_command2->setObjectName(QStringLiteral("Command2"));
-    kv::placeTwips(m_command2, 2625, 300, 1215, 285);
-    m_command1 = new QPushButton(QStringLiteral("Вычислить"), this);
-    m_command1->setObjectName(QStringLiteral("Command1"));
-    kv::placeTwips(m_command1, 2625, 660, 1215, 285);
-    for (QPushButton* b : {m_command1, m_command2}) {
+    m_helpButton = new QPushButton(QStringLiteral("Помощь"), this);
+    m_helpButton->setObjectName(QStringLiteral("Command2"));
+    kv::placeTwips(m_helpButton, 2625, 300, 1215, 285);
+    m_calculateButton = new QPushButton(QStringLiteral("Вычислить"), this);
+    m_calculateButton->setObjectName(QStringLiteral("Command1"));
+    kv::placeTwips(m_calculateButton, 2625, 660, 1215, 285);
+    for (QPushButton* b : {m_calculateButton, m_helpButton}) {
         // Enter presses the focused button, as Space does.
         b->setAutoDefault(true);
         b->setAccessibleName(b->text());
     }
-    connect(m_command1, &QPushButton::clicked, this, &Form1::calculate);
-    connect(m_command2, &QPushButton::clicked, this, &Form1::showAbout);
+    connect(m_calculateButton, &QPushButton::clicked, this, &IntervalWindow::calculate);
+    connect(m_helpButton, &QPushButton::clicked, this, &IntervalWindow::showAbout);
 
-    for (int i = 1; i < 12; ++i)
-        setTabOrder(text1(i), text1(i + 1));
-    setTabOrder(text1(12), m_command1);
-    setTabOrder(m_command1, m_command2);
+    for (int field = 0; field + 1 < kFieldCount; ++field)
+        setTabOrder(fieldBox(field), fieldBox(field + 1));
+    setTabOrder(fieldBox(kFieldCount - 1), m_calculateButton);
+    setTabOrder(m_calculateButton, m_helpButton);
 
     buildOutputs();
     buildCopy();
     buildPicture();
 }
 
-void Form1::buildFields() {
+void IntervalWindow::buildFields() {
     m_focus = new kv::FocusEvents(this);
-    for (int field = 1; field <= 12; ++field) {
-        const int column = (field - 1) % 6;
+    for (int field = 0; field < kFieldCount; ++field) {
+        const int column = field % 6;
+        const int row = field / 6;
         auto* box = new kv::TextBox(this);
-        box->setObjectName(QStringLiteral("Text1(%1)").arg(field));
+        box->setObjectName(QStringLiteral("Text1(%1)").arg(field + 1));
         box->setAccessibleName(
-            QStringLiteral("%1: %2").arg(u8(kRowNames[(field - 1) / 6]), u8(kColumnNames[column])));
-        kv::placeTwips(box, kFieldLeft[column], kFieldTop[(field - 1) / 6], kFieldWidth[column],
-                       kFieldHeight);
+            QStringLiteral("%1: %2").arg(u8(kRowNames[row]), u8(kColumnNames[column])));
+        kv::placeTwips(box, kFieldLeft[column], kFieldTop[row], kFieldWidth[column], kFieldHeight);
         box->setLimit(fullLength(field));
         box->setAlignment(Qt::AlignCenter);
         // The fields are narrow: two digits must show in full.
         box->setTextMargins(0, 0, 0, 0);
         box->setContentsMargins(0, 0, 0, 0);
-        m_text1[field - 1] = box;
+        m_fields[size_t(field)] = box;
         setFieldBackground(field, true);
         box->installEventFilter(this);
-        connect(box, &kv::TextBox::change, this, [this, field] { fieldChanged(field); });
-        m_focus->onGot(box, [this, field] { fieldGotFocus(field); });
+        connect(box, &kv::TextBox::change, this, [this, field] { checkField(field); });
+        m_focus->onGot(box, [this, field] { fieldFocused(field); });
     }
 }
 
-void Form1::buildOutputs() {
+void IntervalWindow::buildOutputs() {
     for (int i = 0; i < 4; ++i) {
         auto* label = new QLabel(this);
         label->setObjectName(QStringLiteral("Label8(%1)").arg(i));
@@ -142,47 +142,47 @@ void Form1::buildOutputs() {
         pal.setColor(QPalette::Window, Qt::white);
         pal.setColor(QPalette::WindowText, Qt::black);
         label->setPalette(pal);
-        m_label8[i] = label;
+        m_outputs[size_t(i)] = label;
     }
 }
 
-void Form1::load() {
+void IntervalWindow::fillFields() {
     // Setting the texts below must not run the fields' checks.
-    m_eventsOn = false;
-    m_curField = 1;
+    m_checkChanges = false;
+    m_currentField = 0;
     const QDateTime now = kv::Clock::now();
     const QDate today = now.date();
     const QTime time = now.time();
-    m_fieldValue = {7,
-                    8,
-                    1966,
-                    12,
-                    10,
-                    0,
-                    today.day(),
-                    today.month(),
-                    today.year(),
-                    time.hour(),
-                    time.minute(),
-                    time.second()};
-    for (int field = 1; field <= 12; ++field) {
-        const std::int32_t v = m_fieldValue[field - 1];
-        text1(field)->setText(takesTwoDigitForm(field) ? twoDigitForm(v) : plainText(v));
+    m_values = {7,
+                8,
+                1966,
+                12,
+                10,
+                0,
+                today.day(),
+                today.month(),
+                today.year(),
+                time.hour(),
+                time.minute(),
+                time.second()};
+    for (int field = 0; field < kFieldCount; ++field) {
+        const std::int32_t v = m_values[size_t(field)];
+        fieldBox(field)->setText(takesTwoDigitForm(field) ? twoDigitForm(v) : plainText(v));
     }
-    m_eventsOn = true;
-    text1(1)->setFocus(Qt::OtherFocusReason);
+    m_checkChanges = true;
+    fieldBox(0)->setFocus(Qt::OtherFocusReason);
 }
 
-bool Form1::eventFilter(QObject* watched, QEvent* event) {
+bool IntervalWindow::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
-        for (int field = 1; field <= 12; ++field) {
-            if (watched != text1(field)) continue;
+        for (kv::TextBox* box : m_fields) {
+            if (watched != box) continue;
             auto* key = static_cast<QKeyEvent*>(event);
             if (type == QEvent::KeyPress)
-                keyPressed(key->text());
+                fieldKeyPressed(key->text());
             else if (!key->isAutoRepeat()) // a held key is released once
-                keyReleased(key->key());
+                fieldKeyReleased(key->key());
             break;
         }
     }

@@ -1,6 +1,6 @@
 // The animated face beside the outputs, and the About window it and "Помощь" open.
-#include "about.h"
-#include "form1.h"
+#include "aboutwindow.h"
+#include "intervalwindow.h"
 #include "pictures.h"
 
 #include "common/controls.h"
@@ -10,7 +10,7 @@
 
 namespace sek {
 
-void Form1::buildPicture() {
+void IntervalWindow::buildPicture() {
     const QSize size(kv::twipsToPixelsX(285), kv::twipsToPixelsY(360));
     for (int i = 0; i < 11; ++i) {
         auto* frame = new kv::ClickLabel(this);
@@ -21,30 +21,30 @@ void Form1::buildPicture() {
         // The face is a picture; a screen reader says where a click on it leads.
         frame->setAccessibleName(QStringLiteral("О программе"));
         frame->setVisible(i == 0);
-        connect(frame, &kv::ClickLabel::clicked, this, &Form1::showAbout);
-        m_image1[i] = frame;
+        connect(frame, &kv::ClickLabel::clicked, this, &IntervalWindow::showAbout);
+        m_frames[size_t(i)] = frame;
     }
     m_frameIndex = 0;
-    m_timer1 = new QTimer(this);
-    m_timer1->setObjectName(QStringLiteral("Timer1"));
-    m_timer1->setInterval(250);
-    connect(m_timer1, &QTimer::timeout, this, &Form1::nextFrame);
-    m_timer1->start();
+    m_animation = new QTimer(this);
+    m_animation->setObjectName(QStringLiteral("Timer1"));
+    m_animation->setInterval(250);
+    connect(m_animation, &QTimer::timeout, this, &IntervalWindow::nextFrame);
+    m_animation->start();
 }
 
-void Form1::nextFrame() {
-    m_image1[m_frameIndex]->hide();
-    m_frameIndex = (m_frameIndex + 1) % 11;
-    m_image1[m_frameIndex]->show();
+void IntervalWindow::nextFrame() {
+    m_frames[size_t(m_frameIndex)]->hide();
+    m_frameIndex = (m_frameIndex + 1) % int(m_frames.size());
+    m_frames[size_t(m_frameIndex)]->show();
 }
 
-About* Form1::aboutWindow() const {
+AboutWindow* IntervalWindow::aboutWindow() const {
     return m_about.data();
 }
 
-void Form1::showAbout() {
+void IntervalWindow::showAbout() {
     // One About window at a time, beside this one and not owned by it: it may outlive it.
-    if (!m_about) m_about = new About;
+    if (!m_about) m_about = new AboutWindow;
     m_about->show();
     m_about->raise();
     m_about->activateWindow();

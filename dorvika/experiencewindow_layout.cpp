@@ -1,23 +1,22 @@
-// The controls of frmMain and the window's frame, built from tables. Positions are twips.
-#include "dorvika/frmmain.h"
+// The controls of the counter's window and the window's frame, built from tables. Positions are
+// twips.
+#include "dorvika/experiencewindow.h"
 
 #include "common/controls.h"
 #include "common/window.h"
 
 #include <QAction>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 
 namespace dorvika {
 
 namespace {
 
 struct LabelRow {
-    QLabel* frmMain::*member;
+    QLabel* ExperienceWindow::*member;
     const char* name;
     int left, top, width, height;
     const char16_t* text;
@@ -27,14 +26,14 @@ struct LabelRow {
 };
 
 struct BoxRow {
-    kv::TextBox* frmMain::*member;
+    kv::TextBox* ExperienceWindow::*member;
     const char* name;
     int left, top, width, height;
     const char16_t* spoken; // what a screen reader says for the box
 };
 
 struct ButtonRow {
-    QPushButton* frmMain::*member;
+    QPushButton* ExperienceWindow::*member;
     const char* name;
     int left, top, width, height;
     const char16_t* caption;
@@ -55,23 +54,26 @@ const int kWindowHeight = kListTop + kListHeight + kListBottomMargin;
 } // namespace
 
 // Needs the private members, so the tables live in a member function.
-void frmMain::buildControls() {
+void ExperienceWindow::buildControls() {
+    using W = ExperienceWindow;
+    // clang-format off
     const LabelRow labels[] = {
-        {&frmMain::Label1, "Label1", 195, 75, 1500, 240, u"Принят:", Qt::AlignHCenter, 9, false},
-        {&frmMain::Label2, "Label2", 195, 750, 1500, 240, u"Уволен:", Qt::AlignHCenter, 9, false},
-        {&frmMain::lbl, "lbl", 2175, 375, 60, 240, u"", Qt::AlignLeft, 9.75, false},
-        {&frmMain::lblWarning, "lblWarning", 2100, 1275, 2535, 1665, u"", Qt::AlignLeft, 9, true},
+        {&W::m_hireCaption, "Label1", 195, 75, 1500, 240, u"Принят:", Qt::AlignHCenter, 9, false},
+        {&W::m_dismissCaption, "Label2", 195, 750, 1500, 240, u"Уволен:", Qt::AlignHCenter, 9, false},
+        {&W::m_totalLabel, "lbl", 2175, 375, 60, 240, u"", Qt::AlignLeft, 9.75, false},
+        {&W::m_information, "lblWarning", 2100, 1275, 2535, 1665, u"", Qt::AlignLeft, 9, true},
     };
     // Listed in tab order.
     const BoxRow boxes[] = {
-        {&frmMain::txt1, "txt1", 200, 375, 1500, 300, u"Дата приёма"},
-        {&frmMain::txt2, "txt2", 200, 1050, 1500, 300, u"Дата увольнения"},
+        {&W::m_hireBox, "txt1", 200, 375, 1500, 300, u"Дата приёма"},
+        {&W::m_dismissBox, "txt2", 200, 1050, 1500, 300, u"Дата увольнения"},
     };
     const ButtonRow buttons[] = {
-        {&frmMain::cmdScore, "cmdScore", 200, 1575, 1500, 315, u"Считать"},
-        {&frmMain::cmdClear, "cmdClear", 200, 2100, 1500, 315, u"Очистить"},
-        {&frmMain::cmdNew, "cmdNew", 200, 2625, 1500, 315, u"Новый подсчёт"},
+        {&W::m_countButton, "cmdScore", 200, 1575, 1500, 315, u"Считать"},
+        {&W::m_clearButton, "cmdClear", 200, 2100, 1500, 315, u"Очистить"},
+        {&W::m_newCountButton, "cmdNew", 200, 2625, 1500, 315, u"Новый подсчёт"},
     };
+    // clang-format on
 
     for (const LabelRow& s : labels) {
         auto* l = new QLabel(QString::fromUtf16(s.text), this);
@@ -90,6 +92,9 @@ void frmMain::buildControls() {
         kv::placeTwips(t, s.left, s.top, s.width, s.height);
         t->setAlignment(Qt::AlignCenter);
         t->setFont(kv::classicFont(kTahoma, 9));
+        // Nothing longer can be counted, and a box that takes a pasted megabyte lays out its
+        // whole text at every key.
+        t->setLimit(kDateLength);
         this->*s.member = t;
         if (previous) setTabOrder(previous, t);
         previous = t;
@@ -105,49 +110,49 @@ void frmMain::buildControls() {
         setTabOrder(previous, b);
         previous = b;
     }
-    cmdScore->setEnabled(false);
+    m_countButton->setEnabled(false);
     buildSpanList();
 }
 
-void frmMain::buildSpanList() {
-    spanList = new QListWidget(this);
-    spanList->setObjectName(QStringLiteral("SpanList"));
-    spanList->setAccessibleName(QStringLiteral("Сложенные периоды"));
-    spanList->setToolTip(QStringLiteral("Ctrl+Z убирает последний период из итога"));
+void ExperienceWindow::buildSpanList() {
+    m_spanList = new QListWidget(this);
+    m_spanList->setObjectName(QStringLiteral("SpanList"));
+    m_spanList->setAccessibleName(QStringLiteral("Сложенные периоды"));
+    m_spanList->setToolTip(QStringLiteral("Ctrl+Z убирает последний период из итога"));
     // A whole line with two-digit numbers must fit the window's width.
-    spanList->setFont(kv::classicFont(QStringLiteral("Arial Narrow"), 9));
+    m_spanList->setFont(kv::classicFont(QStringLiteral("Arial Narrow"), 9));
     // Only shows what was counted: the tab order stays that of the classic controls.
-    spanList->setFocusPolicy(Qt::NoFocus);
-    spanList->setSelectionMode(QAbstractItemView::NoSelection);
-    kv::placeTwips(spanList, kListLeft, kListTop, kWindowWidth - 2 * kListLeft, kListHeight);
+    m_spanList->setFocusPolicy(Qt::NoFocus);
+    m_spanList->setSelectionMode(QAbstractItemView::NoSelection);
+    kv::placeTwips(m_spanList, kListLeft, kListTop, kWindowWidth - 2 * kListLeft, kListHeight);
 
-    undoSpan = new QAction(QStringLiteral("Убрать последний период"), this);
-    undoSpan->setObjectName(QStringLiteral("UndoSpan"));
-    undoSpan->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    undoSpan->setShortcutContext(Qt::WindowShortcut);
-    addAction(undoSpan);
-    spanList->addAction(undoSpan);
-    spanList->setContextMenuPolicy(Qt::ActionsContextMenu);
+    m_undoSpan = new QAction(QStringLiteral("Убрать последний период"), this);
+    m_undoSpan->setObjectName(QStringLiteral("UndoSpan"));
+    m_undoSpan->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    m_undoSpan->setShortcutContext(Qt::WindowShortcut);
+    addAction(m_undoSpan);
+    m_spanList->addAction(m_undoSpan);
+    m_spanList->setContextMenuPolicy(Qt::ActionsContextMenu);
     // Ctrl+Z in a date box takes the span back too instead of undoing the box's typing:
     // after counting, the focus is still in a box.
     kv::giveMenuShortcutsPriority(this);
 }
 
-void frmMain::placeSpanList() {
+void ExperienceWindow::placeSpanList() {
     // Below the information text even where the desktop's font makes it run longer.
     const int top = qMax(kv::twipsToPixelsY(kListTop),
-                         lblWarning->geometry().bottom() + 1 + kv::twipsToPixelsY(60));
+                         m_information->geometry().bottom() + 1 + kv::twipsToPixelsY(60));
     const int left = kv::twipsToPixelsX(kListLeft);
-    spanList->setGeometry(left, top, qMax(0, width() - 2 * left),
-                          qMax(0, height() - top - kv::twipsToPixelsY(kListBottomMargin)));
+    m_spanList->setGeometry(left, top, qMax(0, width() - 2 * left),
+                            qMax(0, height() - top - kv::twipsToPixelsY(kListBottomMargin)));
 }
 
-void frmMain::resizeEvent(QResizeEvent* event) {
+void ExperienceWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     placeSpanList();
 }
 
-void frmMain::placeWindow() {
+void ExperienceWindow::placeWindow() {
     setWindowTitle(QStringLiteral(" Дорвика"));
     // Sizable, with minimize and close but no maximize.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -155,8 +160,8 @@ void frmMain::placeWindow() {
                    Qt::WindowCloseButtonHint);
     setWindowIcon(counterIcon());
     resize(kv::twipsToPixelsX(kWindowWidth), kv::twipsToPixelsY(kWindowHeight));
-    if (const QScreen* s = QGuiApplication::primaryScreen())
-        move(s->availableGeometry().center() - rect().center());
+    kv::centreOnScreen(this);
+    kv::keepWithinScreen(this, kv::ScreenFit::Move);
 }
 
 namespace {

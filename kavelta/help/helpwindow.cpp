@@ -1,4 +1,4 @@
-#include "helpfrm.h"
+#include "helpwindow.h"
 
 #include "helptext.h"
 #include "pictures.h"
@@ -11,7 +11,7 @@
 
 namespace kavelta::help {
 
-HelpFrm::HelpFrm(QWidget* owner) : QWidget(owner, Qt::Window) {
+HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     setObjectName(QStringLiteral("HelpFrm"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -19,7 +19,7 @@ HelpFrm::HelpFrm(QWidget* owner) : QWidget(owner, Qt::Window) {
     setWindowTitle(QStringLiteral("Помощь"));
     setWindowIcon(helpIcon());
     fillBackground(this, QColor(0xC0, 0xC0, 0xC0));
-    placeClientArea(this, 5895, 2115, 7095, 7965);
+    placeClientArea(this, 5895, 2115, 7095, 7965, kv::ScreenFit::ShrinkAndMove);
 
     m_helpText = new kv::MultiLineBox(this);
     m_helpText->setObjectName(QStringLiteral("Text1"));
@@ -31,24 +31,35 @@ HelpFrm::HelpFrm(QWidget* owner) : QWidget(owner, Qt::Window) {
     p.setColor(QPalette::Base, QColor(0xE0, 0xE0, 0xE0));
     p.setColor(QPalette::Text, Qt::black);
     m_helpText->setPalette(p);
-    kv::placeTwips(m_helpText, 0, 0, 7095, 7935);
+    placeHelpText();
     m_helpText->setText(helpText());
     m_helpText->moveCursor(QTextCursor::Start);
     m_helpText->viewport()->installEventFilter(this);
 }
 
-void HelpFrm::closeOnClick() {
+void HelpWindow::placeHelpText() {
+    // The whole width, and all the height but the window's own strip below the text.
+    if (m_helpText)
+        m_helpText->setGeometry(0, 0, width(), qMax(0, height() - kv::twipsToPixelsY(30)));
+}
+
+void HelpWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    placeHelpText();
+}
+
+void HelpWindow::closeOnClick() {
     hide();
     close();
 }
 
-void HelpFrm::mousePressEvent(QMouseEvent* event) {
+void HelpWindow::mousePressEvent(QMouseEvent* event) {
     // Clicks on the labels reach here too, passed on by the labels: only the window's own
     // background counts as a click of the window.
     if (event->button() == Qt::LeftButton && !childAt(event->position().toPoint())) closeOnClick();
 }
 
-bool HelpFrm::eventFilter(QObject* watched, QEvent* event) {
+bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_helpText->viewport() && event->type() == QEvent::MouseButtonDblClick) {
         closeOnClick();
         return true;

@@ -15,11 +15,11 @@ class MultiLineBox;
 
 namespace kavelta {
 
-class Prim : public QDialog {
+class NoteDialog : public QDialog {
     Q_OBJECT
 public:
     // `row` counts from 0; the clerk sees it as row + 1.
-    Prim(QWidget* parent, const QString& note, int row, Language language);
+    NoteDialog(QWidget* parent, const QString& note, int row, Language language);
 
     // The text of the note box as it stands.
     QString note() const;

@@ -1,4 +1,4 @@
-#include "frmabout.h"
+#include "aboutwindow.h"
 
 #include "pictures.h"
 #include "placement.h"
@@ -37,26 +37,27 @@ void resetScreenPointer() {
 
 } // namespace
 
-frmAbout::frmAbout(QWidget* owner) : QDialog(owner) {
+AboutWindow::AboutWindow(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setWindowTitle(QStringLiteral("About"));
     setWindowIcon(aboutIcon());
     const QColor background = palette().color(QPalette::Active, QPalette::Highlight);
     fillBackground(this, background);
-    placeClientArea(this, 5955, 2610, 6975, 6330);
+    // The oval and the labels on it are drawn for this size: moved, never shrunk.
+    placeClientArea(this, 5955, 2610, 6975, 6330, kv::ScreenFit::Move);
 
     const QString courier = QStringLiteral("Courier New");
     const QString sans = QStringLiteral("MS Sans Serif");
     // A row with a link tip is a link: hand pointer, the tip, and its own click action;
     // every other label closes the window when clicked.
     struct Row {
-        kv::ClickLabel* frmAbout::*label;
+        kv::ClickLabel* AboutWindow::*label;
         const char* name;
         int left, top, width, height;
         QString text;
         QFont font;
-        void (frmAbout::*onClick)();
+        void (AboutWindow::*onClick)();
         const char16_t* linkTip;
         bool wrap;
     };
@@ -66,35 +67,35 @@ frmAbout::frmAbout(QWidget* owner) : QDialog(owner) {
     italic.setItalic(true);
     const QFont courierBold = kv::classicFont(courier, 9.75, true);
     const kv::Contacts& c = kv::kaveltaContacts();
-    const auto closesWindow = &frmAbout::closeOnClick;
+    const auto closesWindow = &AboutWindow::closeOnClick;
     const Row rows[] = {
-        {&frmAbout::m_productName, "lblProductName", 1200, 540, 4290, 345, QString(),
+        {&AboutWindow::m_productName, "lblProductName", 1200, 540, 4290, 345, QString(),
          kv::classicFont(courier, 15.75, true), closesWindow, nullptr, true},
-        {&frmAbout::m_authorCaption, "Label1(0)", 840, 1200, 1800, 240,
+        {&AboutWindow::m_authorCaption, "Label1(0)", 840, 1200, 1800, 240,
          QStringLiteral("Автор программы"), courierBold, closesWindow, nullptr, false},
-        {&frmAbout::m_author, "lblAuthor", 2520, 1440, 3600, 240, c.author, courierBold,
+        {&AboutWindow::m_author, "lblAuthor", 2520, 1440, 3600, 240, c.author, courierBold,
          closesWindow, nullptr, false},
-        {&frmAbout::m_translationCaption, "Label1(1)", 840, 1680, 3120, 240,
+        {&AboutWindow::m_translationCaption, "Label1(1)", 840, 1680, 3120, 240,
          QStringLiteral("Перевод на украинский язык"), courierBold, closesWindow, nullptr, false},
-        {&frmAbout::m_translator, "Label1(2)", 2520, 1920, 3360, 240, c.translator, courierBold,
+        {&AboutWindow::m_translator, "Label1(2)", 2520, 1920, 3360, 240, c.translator, courierBold,
          closesWindow, nullptr, false},
-        {&frmAbout::m_picture, "Image1", 720, 2280, 1740, 600, QString(), QFont(),
-         &frmAbout::openWebPage, kLinkTip, false},
-        {&frmAbout::m_webPageLink, "Label5(0)", 2640, 2280, 2175, 195, kv::shownAddress(c.webPage),
-         linkFont, &frmAbout::openWebPage, kLinkTip, false},
-        {&frmAbout::m_makersSiteLink, "Label5(1)", 2640, 2640, 2055, 195,
-         kv::shownAddress(c.makersSite), linkFont, &frmAbout::openMakersSite, kLinkTip, false},
-        {&frmAbout::m_description, "Label4", 540, 3000, 6015, 1815,
+        {&AboutWindow::m_picture, "Image1", 720, 2280, 1740, 600, QString(), QFont(),
+         &AboutWindow::openWebPage, kLinkTip, false},
+        {&AboutWindow::m_webPageLink, "Label5(0)", 2640, 2280, 2175, 195,
+         kv::shownAddress(c.webPage), linkFont, &AboutWindow::openWebPage, kLinkTip, false},
+        {&AboutWindow::m_makersSiteLink, "Label5(1)", 2640, 2640, 2055, 195,
+         kv::shownAddress(c.makersSite), linkFont, &AboutWindow::openMakersSite, kLinkTip, false},
+        {&AboutWindow::m_description, "Label4", 540, 3000, 6015, 1815,
          QString::fromUtf16(kDescription), italic, closesWindow, nullptr, true},
-        {&frmAbout::m_platforms, "Label2", 1320, 5040, 4500, 270,
+        {&AboutWindow::m_platforms, "Label2", 1320, 5040, 4500, 270,
          QStringLiteral("for Windows 95/98/NT/ME/Y2K/XP"), kv::classicFont(courier, 12, true),
          closesWindow, nullptr, false},
-        {&frmAbout::m_releaseDate, "Label3(0)", 1560, 5460, 1560, 240,
+        {&AboutWindow::m_releaseDate, "Label3(0)", 1560, 5460, 1560, 240,
          QStringLiteral("28.07.2005 г."), courierBold, closesWindow, nullptr, false},
-        {&frmAbout::m_version, "lblVersion", 3720, 5460, 840, 240, QString(), courierBold,
+        {&AboutWindow::m_version, "lblVersion", 3720, 5460, 840, 240, QString(), courierBold,
          closesWindow, nullptr, false},
-        {&frmAbout::m_mailLink, "label6", 2880, 5880, 1260, 195, c.mail, linkFont,
-         &frmAbout::openMailLink, kMailTip, false},
+        {&AboutWindow::m_mailLink, "label6", 2880, 5880, 1260, 195, c.mail, linkFont,
+         &AboutWindow::openMailLink, kMailTip, false},
     };
     for (const Row& r : rows) {
         auto* lab = new kv::ClickLabel(this);
@@ -118,18 +119,18 @@ frmAbout::frmAbout(QWidget* owner) : QDialog(owner) {
     m_description->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_picture->setPixmap(banner());
     m_picture->setScaledContents(true);
-    connect(this, &QDialog::finished, this, &frmAbout::restorePointerOnce);
+    connect(this, &QDialog::finished, this, &AboutWindow::restorePointerOnce);
     // Every label but the description and the picture sizes itself to its text.
     for (QLabel* label : {m_authorCaption, m_author, m_translationCaption, m_translator,
                           m_webPageLink, m_makersSiteLink, m_platforms, m_releaseDate, m_mailLink})
         kv::fitLabelToText(label);
 }
 
-frmAbout::~frmAbout() {
+AboutWindow::~AboutWindow() {
     restorePointerOnce();
 }
 
-QString frmAbout::versionText() {
+QString AboutWindow::versionText() {
     const QVersionNumber v = QVersionNumber::fromString(QStringLiteral(KV_VERSION));
     return QStringLiteral("Version %1.%2.%3")
         .arg(v.majorVersion())
@@ -137,7 +138,7 @@ QString frmAbout::versionText() {
         .arg(v.microVersion());
 }
 
-void frmAbout::prepareFor(bool civilEnterprise) {
+void AboutWindow::prepareFor(bool civilEnterprise) {
     m_productName->setText(civilEnterprise ? QStringLiteral("Тевиола") : QStringLiteral("Кавелта"));
     kv::fitLabelToText(m_productName);
     // The corner ellipse is larger than the window, so the shape is the inscribed ellipse.
@@ -147,30 +148,30 @@ void frmAbout::prepareFor(bool civilEnterprise) {
     resetScreenPointer();
 }
 
-void frmAbout::restorePointerOnce() {
+void AboutWindow::restorePointerOnce() {
     if (m_pointerRestored) return;
     m_pointerRestored = true;
     resetScreenPointer();
 }
 
-void frmAbout::closeOnClick() {
+void AboutWindow::closeOnClick() {
     hide();
     done(QDialog::Accepted);
 }
 
-void frmAbout::openWebPage() {
+void AboutWindow::openWebPage() {
     kv::Links::open(kv::kaveltaContacts().webPage);
 }
 
-void frmAbout::openMakersSite() {
+void AboutWindow::openMakersSite() {
     kv::Links::open(kv::kaveltaContacts().makersSite);
 }
 
-void frmAbout::openMailLink() {
+void AboutWindow::openMailLink() {
     kv::Links::open(QUrl(QStringLiteral("mailto:") + kv::kaveltaContacts().mail));
 }
 
-void frmAbout::mousePressEvent(QMouseEvent* event) {
+void AboutWindow::mousePressEvent(QMouseEvent* event) {
     // Clicks on the labels reach here too, passed on by the labels: only the window's own
     // background counts as a click of the window.
     if (event->button() == Qt::LeftButton && !childAt(event->position().toPoint())) closeOnClick();

@@ -4,8 +4,9 @@
 #include "common/seams.h"
 #include "common/testing/accessnames.h"
 #include "common/testing/kvtest.h"
-#include "dorvika/frmmain.h"
+#include "dorvika/experiencewindow.h"
 
+#include <QClipboard>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -15,7 +16,7 @@
 using dorvikatest::pressUndo;
 using dorvikatest::totalCaption;
 
-class TestFrmMain : public dorvikatest::CounterTest {
+class TestExperienceWindow : public dorvikatest::CounterTest {
     Q_OBJECT
 
 private slots:
@@ -190,11 +191,43 @@ private slots:
         QFETCH(QString, hire);
         QFETCH(QString, dismiss);
         QFETCH(bool, usable);
-        typeDates(hire, dismiss);
+        // Set whole: typing stops at a date's length, and the check must still refuse a
+        // longer text wherever it comes from.
+        txt1->setText(hire);
+        txt2->setText(dismiss);
         QCOMPARE(scoreUsable(), usable);
         QCOMPARE(cmdScore->isEnabled(), usable);
         click(cmdScore);
         QCOMPARE(lbl->text() != totalCaption(0, 0, 0), usable);
+    }
+
+    // A date box takes what a date needs from the keyboard and the clipboard; a pasted
+    // megabyte keeps only its first date and the window goes on counting.
+    void dateBoxesTakeADate_data() {
+        QTest::addColumn<QString>("box");
+        QTest::newRow("hire") << "txt1";
+        QTest::newRow("dismissal") << "txt2";
+    }
+    void dateBoxesTakeADate() {
+        QFETCH(QString, box);
+        auto* b = control<kv::TextBox>(box.toLatin1().constData());
+        b->setFocus();
+        QTRY_VERIFY(b->hasFocus());
+        QTest::keyClicks(b, QStringLiteral("16.03.20050"));
+        QCOMPARE(b->text(), QStringLiteral("16.03.2005"));
+
+        QApplication::clipboard()->setText(QStringLiteral("15.03.2005") +
+                                           QString(1024 * 1024, u'7'));
+        b->selectAll();
+        QTest::keyClick(b, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(b->text(), QStringLiteral("15.03.2005"));
+        QTest::keyClick(b, Qt::Key_Backspace);
+        QCOMPARE(b->text(), QStringLiteral("15.03.200"));
+
+        typeDates(QStringLiteral("15.03.2005"), QStringLiteral("16.03.2005"));
+        QVERIFY(scoreUsable());
+        click(cmdScore);
+        QCOMPARE(lbl->text(), totalCaption(2, 0, 0));
     }
 
     void overtypedYearDisables() {
@@ -323,5 +356,5 @@ private slots:
     }
 };
 
-KV_TEST_MAIN(TestFrmMain)
-#include "test_frmmain.moc"
+KV_TEST_MAIN(TestExperienceWindow)
+#include "test_experiencewindow.moc"

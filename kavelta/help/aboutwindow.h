@@ -11,11 +11,11 @@ class ClickLabel;
 
 namespace kavelta::help {
 
-class frmAbout : public QDialog {
+class AboutWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit frmAbout(QWidget* owner = nullptr);
-    ~frmAbout() override;
+    explicit AboutWindow(QWidget* owner = nullptr);
+    ~AboutWindow() override;
 
     // Before showing: the product name by enterprise type, the oval shape, the version.
     void prepareFor(bool civilEnterprise);

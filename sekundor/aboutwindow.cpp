@@ -1,4 +1,4 @@
-#include "about.h"
+#include "aboutwindow.h"
 
 #include "pictures.h"
 
@@ -7,7 +7,6 @@
 #include "common/seams.h"
 #include "common/window.h"
 
-#include <QScreen>
 #include <QUrl>
 
 namespace sek {
@@ -47,7 +46,7 @@ kv::ClickLabel* link(QWidget* parent, const char* name, const QString& text, con
 
 } // namespace
 
-About::About(QWidget* parent) : QWidget(parent) {
+AboutWindow::AboutWindow(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("about"));
     const kv::Contacts& contacts = kv::sekundorContacts();
     setWindowTitle(contacts.author);
@@ -65,7 +64,7 @@ About::About(QWidget* parent) : QWidget(parent) {
     picture->setPixmap(aboutPicture(picture->size()));
     picture->setToolTip(contacts.messenger);
     picture->setAccessibleName(QStringLiteral("Сайт автора"));
-    connect(picture, &kv::ClickLabel::clicked, this, &About::openWeb);
+    connect(picture, &kv::ClickLabel::clicked, this, &AboutWindow::openWeb);
 
     for (const Text& t : kTexts) {
         auto* label = new QLabel(QString::fromUtf8(t.text), this);
@@ -86,23 +85,24 @@ About::About(QWidget* parent) : QWidget(parent) {
         const int right = mail->geometry().right() + 1 + kv::twipsToPixelsX(75);
         setFixedSize(qMax(width(), right), height());
     }
-    connect(mail, &kv::ClickLabel::clicked, this, &About::openMail);
+    connect(mail, &kv::ClickLabel::clicked, this, &AboutWindow::openMail);
 
     auto* web = link(this, "Label6", kv::shownAddress(contacts.webPage),
                      QStringLiteral("  Документация для школ, бесплатные компьютерные программы "
                                     "для школ и не только ... "));
     kv::placeTwips(web, 3615, 2235, 1485, 225);
-    connect(web, &kv::ClickLabel::clicked, this, &About::openWeb);
+    connect(web, &kv::ClickLabel::clicked, this, &AboutWindow::openWeb);
 
-    if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+    kv::centreOnScreen(this);
+    kv::keepWithinScreen(this, kv::ScreenFit::Move);
 }
 
 // Each click opens one more browser or mail window; nothing is awaited.
-void About::openWeb() {
+void AboutWindow::openWeb() {
     kv::Links::open(kv::sekundorContacts().webPage);
 }
 
-void About::openMail() {
+void AboutWindow::openMail() {
     kv::Links::open(QUrl(QStringLiteral("mailto:") + kv::sekundorContacts().mail));
 }
 

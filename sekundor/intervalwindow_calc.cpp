@@ -1,6 +1,6 @@
 // "Вычислить": the span between the two moments in four forms, and copying them.
-#include "form1.h"
 #include "interval.h"
+#include "intervalwindow.h"
 
 #include "common/controls.h"
 #include "common/seams.h"
@@ -19,17 +19,17 @@ const char kTooLarge[] = "   Слишком большая разница в д�
 const char kMessageTitle[] = "Секундор";
 } // namespace
 
-void Form1::calculate() {
+void IntervalWindow::calculate() {
     std::array<QString, kFieldCount> texts;
-    for (int field = 1; field <= kFieldCount; ++field)
-        texts[field - 1] = text1(field)->text();
+    for (int field = 0; field < kFieldCount; ++field)
+        texts[size_t(field)] = fieldBox(field)->text();
     const Calculation c = sek::calculate(texts);
 
     // The two-digit rewrite is a change like any other: a field whose text it alters runs
     // its check and may pass the focus on, one field after another.
-    for (int field = 1; field <= c.fieldsRead; ++field) {
-        m_fieldValue[field - 1] = c.values[field - 1];
-        text1(field)->setText(c.texts[field - 1]);
+    for (int field = 0; field < c.fieldsRead; ++field) {
+        m_values[size_t(field)] = c.values[size_t(field)];
+        fieldBox(field)->setText(c.texts[size_t(field)]);
     }
     auto report = [this](const char* prompt) {
         kv::MessageBox::tell(this, QString::fromUtf8(prompt), QString::fromUtf8(kMessageTitle));
@@ -38,13 +38,13 @@ void Form1::calculate() {
         report(kTooLarge);
         return;
     }
-    for (int field = 1; field <= kFieldCount; ++field)
-        setFieldBackground(field, !c.marked[field - 1]);
+    for (int field = 0; field < kFieldCount; ++field)
+        setFieldBackground(field, !c.marked[size_t(field)]);
 
     switch (c.outcome) {
     case Outcome::Shown:
         for (int i = 0; i < 4; ++i)
-            m_label8[i]->setText(c.outputs[i]);
+            m_outputs[size_t(i)]->setText(c.outputs[size_t(i)]);
         m_copyResults->setEnabled(true);
         break;
     case Outcome::InvalidDate:
@@ -59,9 +59,9 @@ void Form1::calculate() {
     }
 }
 
-void Form1::buildCopy() {
+void IntervalWindow::buildCopy() {
     for (int i = 0; i < 4; ++i)
-        m_units[i] = findChild<QLabel*>(QStringLiteral("Label%1").arg(9 + i));
+        m_outputCaptions[size_t(i)] = findChild<QLabel*>(QStringLiteral("Label%1").arg(9 + i));
     m_copyResults = new QAction(QStringLiteral("Копировать"), this);
     m_copyResults->setObjectName(QStringLiteral("CopyResults"));
     // Inside a field the field's own copy takes the keys first (it overrides the shortcut),
@@ -72,20 +72,20 @@ void Form1::buildCopy() {
     m_copyResults->setEnabled(false);
     addAction(m_copyResults);
     // A right click on an output or its caption offers the same item.
-    for (const auto& labels : {m_label8, m_units}) {
+    for (const auto& labels : {m_outputs, m_outputCaptions}) {
         for (QLabel* label : labels) {
             label->addAction(m_copyResults);
             label->setContextMenuPolicy(Qt::ActionsContextMenu);
         }
     }
-    connect(m_copyResults, &QAction::triggered, this, &Form1::copyResults);
+    connect(m_copyResults, &QAction::triggered, this, &IntervalWindow::copyResults);
 }
 
-void Form1::copyResults() {
+void IntervalWindow::copyResults() {
     std::array<QString, 4> captions, outputs;
     for (int i = 0; i < 4; ++i) {
-        captions[i] = m_units[i]->text();
-        outputs[i] = m_label8[i]->text();
+        captions[size_t(i)] = m_outputCaptions[size_t(i)]->text();
+        outputs[size_t(i)] = m_outputs[size_t(i)]->text();
     }
     QGuiApplication::clipboard()->setText(resultsText(captions, outputs));
 }

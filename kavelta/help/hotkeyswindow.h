@@ -10,10 +10,10 @@ class MultiLineBox;
 
 namespace kavelta::help {
 
-class frmFastKey : public QDialog {
+class HotKeysWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit frmFastKey(QWidget* owner = nullptr);
+    explicit HotKeysWindow(QWidget* owner = nullptr);
 
     // The eleven lines of the list, each ended by "\r\n".
     static QString keyList();
