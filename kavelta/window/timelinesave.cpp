@@ -66,9 +66,8 @@ bool drawPng(QSaveFile& file, const TimelineLayout& layout, Language language, c
 
 } // namespace
 
-QString pictureFileFilter(Language language) {
-    return pick(language, QStringLiteral("Рисунок PNG (*.png)|*.png|Рисунок SVG (*.svg)|*.svg"),
-                QStringLiteral("Рисунок PNG (*.png)|*.png|Рисунок SVG (*.svg)|*.svg"));
+QString pictureFileFilter() {
+    return QStringLiteral("Рисунок PNG (*.png)|*.png|Рисунок SVG (*.svg)|*.svg");
 }
 
 QString saveTimelinePicture(const QString& path, const TimelineLayout& layout, Language language,

@@ -11,8 +11,9 @@ class QFont;
 
 namespace kavelta {
 
-// The file dialog's filter in the classic form "desc|pattern|desc|pattern".
-QString pictureFileFilter(Language language);
+// The file dialog's filter in the classic form "desc|pattern|desc|pattern", the same words
+// in both languages.
+QString pictureFileFilter();
 
 // Writes the picture `size` large (in screen pixels) to `path`: SVG when the name ends in
 // ".svg", PNG when it ends in ".png" (in any case), the PNG at `pixelRatio` pixels for each
