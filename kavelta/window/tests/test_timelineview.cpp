@@ -212,6 +212,40 @@ private slots:
         QCOMPARE(tipAt(QPointF(g.plot.right() - 2, g.plot.top() + 2)), QString());
     }
 
+    // A row with a date not in the calendar gets no band; it is listed in a column of its
+    // own on the right, which goes once the date is mended. With no band at all the picture
+    // says so in its middle.
+    void rowsThatCannotBeDrawnAreListedBeside() {
+        const auto inkIn = [](const QImage& image, const QRectF& area) {
+            int dark = 0;
+            for (int y = int(area.top()); y < int(area.bottom()); ++y)
+                for (int x = int(area.left()); x < int(area.right()); ++x)
+                    dark += qGray(image.pixel(x, y)) < 160;
+            return dark;
+        };
+        std::vector<RowTexts> rows = smallRecord();
+        rows[2].start = QStringLiteral("31.02.2005");
+        TimelineView view;
+        show(view, rows, {700, 220});
+        TimelineGeometry g = view.geometryNow();
+        QCOMPARE(view.layout().bands.size(), size_t(3));
+        QVERIFY(!g.undrawn.isEmpty());
+        QVERIFY(g.undrawn.left() > g.plot.right());
+        QVERIFY(inkIn(picture(view), g.undrawn) > 100);
+
+        rows[2].start = QStringLiteral("01.01.2005");
+        show(view, rows, {700, 220});
+        QCOMPARE(view.layout().bands.size(), size_t(4));
+        QVERIFY(view.geometryNow().undrawn.isEmpty());
+
+        show(view, {{"31.02.2005", "01.01.2006"}}, {700, 220});
+        g = view.geometryNow();
+        QVERIFY(view.layout().bands.empty());
+        const QRectF middle(0, 80, g.undrawn.left() - 10, 60);
+        QVERIFY(inkIn(picture(view), middle) > 100);
+        QVERIFY(inkIn(picture(view), g.undrawn) > 100);
+    }
+
     void clickOnABarNamesItsRow() {
         std::vector<RowTexts> rows = smallRecord();
         rows.insert(rows.begin() + 1, RowTexts{}); // an empty row keeps its number
