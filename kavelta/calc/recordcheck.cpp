@@ -251,6 +251,11 @@ void checkPeriods(std::vector<Period> periods, const RecordOptions& options,
 
 } // namespace
 
+QDate recordDate(QStringView text) {
+    const ReadDate r = readDate(text);
+    return r.shape == Shape::Date ? r.date : QDate();
+}
+
 std::vector<Finding> checkRecord(std::span<const RowTexts> rows, const RecordOptions& options) {
     std::vector<Finding> out;
     std::vector<Period> periods;

@@ -63,6 +63,10 @@ struct Finding {
 // findings: its coefficient counts for nothing.
 std::vector<Finding> checkRecord(std::span<const RowTexts> rows, const RecordOptions& options);
 
+// The calendar date a date text stands for as the check reads it: invalid for an empty,
+// incomplete or unreadable text and for a date the calendar does not have.
+QDate recordDate(QStringView text);
+
 // One short sentence naming the rows as the clerk sees them and the dates as dd.mm.yyyy.
 QString findingText(const Finding& finding, Language language);
 // "Замечаний нет" / "Зауважень немає".
