@@ -1,3 +1,4 @@
+#include "kavelta/files/pasteplacement.h"
 #include "kavelta/files/periodtable.h"
 #include <QTest>
 
@@ -136,8 +137,8 @@ private slots:
         QVERIFY(t.periods.isEmpty());
     }
 
-    // 31 lines are all read: refusing them is the placement's part.
-    void thirtyOneLines() {
+    // 31 lines are all read; the placement refuses them whole, even into an empty grid.
+    void thirtyOneLines_refusedWhole() {
         QString text;
         for (int year = 1960; year <= 1990; ++year)
             text += QStringLiteral("01.01.%1\t31.12.%1\n").arg(year);
@@ -145,6 +146,10 @@ private slots:
         QCOMPARE(t.periods.size(), 31);
         QCOMPARE(t.periods.last().start, QStringLiteral("01.01.1990"));
         QVERIFY(t.refused.isEmpty());
+        const Placement p = placePeriods({}, -1, int(t.periods.size()), false);
+        QVERIFY(!p.fits);
+        QVERIFY(p.rows.isEmpty());
+        QCOMPARE(p.rowsLeft, 30);
     }
 };
 
