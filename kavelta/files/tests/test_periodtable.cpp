@@ -2,6 +2,8 @@
 #include "kavelta/files/periodtable.h"
 #include <QTest>
 
+#include "describeperiods.h"
+
 #include <QTemporaryDir>
 
 using namespace kavelta;
@@ -11,23 +13,6 @@ namespace {
 
 // Two-digit years are read within the hundred years up to 2025.
 const QDate kToday(2025, 6, 15);
-
-// One line per period, "line: start | end | coefficient | note", its remarks after " // ";
-// one line per refused line, "line: ✗ text // reason".
-QStringList described(const PeriodTable& t) {
-    QStringList out;
-    for (const PastedPeriod& p : t.periods) {
-        QString s = QStringLiteral("%1: %2 | %3 | %4 | %5")
-                        .arg(p.line)
-                        .arg(p.start, p.end, p.coefficient, p.note);
-        if (!p.remarks.isEmpty())
-            s += QStringLiteral(" // ") + p.remarks.join(QStringLiteral("; "));
-        out << s;
-    }
-    for (const RefusedLine& r : t.refused)
-        out << QStringLiteral("%1: ✗ %2 // %3").arg(r.line).arg(r.text, r.reason);
-    return out;
-}
 
 QStringList lines(const char* text) {
     return QString::fromUtf8(text).split(u'\n');
@@ -65,7 +50,7 @@ private slots:
     void text() {
         QFETCH(QString, text);
         QFETCH(QStringList, expected);
-        QCOMPARE(described(readPeriodText(text, kToday, Language::Russian)), expected);
+        QCOMPARE(describedPeriods(readPeriodText(text, kToday, Language::Russian)), expected);
     }
 
     void clipboard_data() {
@@ -83,7 +68,8 @@ private slots:
         QFETCH(QString, plain);
         QFETCH(QString, html);
         QFETCH(QStringList, expected);
-        QCOMPARE(described(readPeriodClipboard(plain, html, kToday, Language::Russian)), expected);
+        QCOMPARE(describedPeriods(readPeriodClipboard(plain, html, kToday, Language::Russian)),
+                 expected);
     }
 
     void ukrainianMessages() {
@@ -93,7 +79,7 @@ private slots:
                            "01.01.2001;01.01.2002;1.333;\n"),
             kToday, Language::Ukrainian);
         QCOMPARE(
-            described(t),
+            describedPeriods(t),
             lines("2: 01.02.1990 | 01.01.2004 | 1.5 | Завод // 01.02.90: рік прочитано як "
                   "1990; 2004-01-01: рік стояв першим; 1,5: десяткову кому замінено крапкою\n"
                   "3: 01.01.2001 | 01.01.2000 |  |  // закінчення раніше за початок\n"
@@ -118,7 +104,7 @@ private slots:
     void fileBytes() {
         QFETCH(QByteArray, bytes);
         QFETCH(QStringList, expected);
-        QCOMPARE(described(readPeriodBytes(bytes, kToday, Language::Russian)), expected);
+        QCOMPARE(describedPeriods(readPeriodBytes(bytes, kToday, Language::Russian)), expected);
     }
 
     void fileProblems() {
