@@ -5,6 +5,7 @@
 #include "kavelta/calc/wording.h"
 
 #include <QRegularExpression>
+#include <cmath>
 
 namespace kavelta::files {
 
@@ -24,9 +25,13 @@ SheetCell dateCell(const QString& text) {
     return date.isValid() ? SheetCell::ofDate(date) : SheetCell::ofText(text);
 }
 
+// A number only when the number is written back as the same text: "1.50" or "01" stay texts,
+// so that the coefficient read back is the one typed ("0.50" is not the study coefficient).
 SheetCell coefficientCell(const QString& text) {
-    static const QRegularExpression number(QStringLiteral(R"(^\d+(\.\d+)?$)"));
-    if (number.match(text).hasMatch()) return SheetCell::ofNumber(text.toDouble());
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    if (ok && std::isfinite(value) && QString::number(value, 'g', 15) == text)
+        return SheetCell::ofNumber(value);
     return text.isEmpty() ? SheetCell() : SheetCell::ofText(text);
 }
 

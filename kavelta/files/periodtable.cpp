@@ -172,31 +172,10 @@ private:
     PeriodTable m_table;
 };
 
-int datedLines(const QList<CellLine>& lines) {
-    int n = 0;
-    for (const CellLine& line : lines)
-        for (const QString& c : line.cells)
-            if (looksLikeDate(c)) {
-                ++n;
-                break;
-            }
-    return n;
-}
-
 } // namespace
 
 PeriodTable readPeriodText(const QString& text, const QDate& today, Language language) {
-    QList<CellLine> best = splitDelimited(text, u'\t');
-    int bestScore = datedLines(best);
-    for (QChar separator : {u';', u','}) {
-        QList<CellLine> lines = splitDelimited(text, separator);
-        const int score = datedLines(lines);
-        if (score > bestScore) {
-            best = std::move(lines);
-            bestScore = score;
-        }
-    }
-    return Reader(today, language).read(best);
+    return Reader(today, language).read(splitDelimited(text, separatorOf(text)));
 }
 
 PeriodTable readPeriodClipboard(const QString& plainText, const QString& html, const QDate& today,

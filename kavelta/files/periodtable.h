@@ -48,8 +48,7 @@ struct PeriodTable {
 
 // `today` decides the century of a two-digit year: the year within the hundred years that
 // end with today's. The messages are in `language`.
-// A delimited text; its separator (tab, ";" or ",") is the one that leaves the most lines
-// with a cell that is a date, a tab before ";" before "," when they tie.
+// A delimited text, its separator found by separatorOf.
 PeriodTable readPeriodText(const QString& text, const QDate& today, Language language);
 // The clipboard's texts: the HTML table when `html` holds one, otherwise the plain text.
 PeriodTable readPeriodClipboard(const QString& plainText, const QString& html, const QDate& today,

@@ -83,6 +83,47 @@ QList<CellLine> splitDelimited(const QString& text, QChar separator) {
     return out;
 }
 
+QChar separatorOf(const QString& text) {
+    static constexpr char16_t kCandidates[] = {u'\t', u';', u','};
+    int lines[3] = {}, total[3] = {};
+    bool onLine[3] = {};
+    const auto endLine = [&] {
+        for (int k = 0; k < 3; ++k) {
+            lines[k] += onLine[k] ? 1 : 0;
+            onLine[k] = false;
+        }
+    };
+    bool cellStart = true;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'"' && cellStart) {
+            const qsizetype close = closingQuote(text, i);
+            if (close >= 0) {
+                i = close;
+                cellStart = false;
+                continue;
+            }
+        }
+        cellStart = false;
+        if (lineBreak(c)) {
+            endLine();
+            cellStart = true;
+            continue;
+        }
+        for (int k = 0; k < 3; ++k) {
+            if (c != QChar(kCandidates[k])) continue;
+            onLine[k] = true;
+            ++total[k];
+            cellStart = true;
+        }
+    }
+    endLine();
+    int best = 0;
+    for (int k = 1; k < 3; ++k)
+        if (lines[k] > lines[best] || (lines[k] == lines[best] && total[k] > total[best])) best = k;
+    return QChar(kCandidates[best]);
+}
+
 QString decodeTableBytes(const QByteArray& bytes) {
     const auto startsWith = [&](std::initializer_list<unsigned char> mark) {
         if (bytes.size() < qsizetype(mark.size())) return false;

@@ -14,6 +14,12 @@ struct CellLine {
     bool operator==(const CellLine&) const = default;
 };
 
+// The separator of a delimited text: of a tab, ";" and ",", the one found on the most lines
+// outside quoted cells, then the most often; a tab before ";" before "," when they tie.
+// Quoted cells are skipped as splitDelimited reads them, a quote opening a cell after any
+// of the three, so that a note holding tabs or dates cannot choose the separator.
+QChar separatorOf(const QString& text);
+
 // The lines of a text and their cells between `separator`s. A cell that opens with a double
 // quote runs to the closing quote, across separators and line breaks, with "" standing for
 // one quote; a quote elsewhere, or one never closed, is an ordinary character. Lines end at

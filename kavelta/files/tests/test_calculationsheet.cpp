@@ -81,11 +81,22 @@ private slots:
         QCOMPARE(describedPeriods(read), expected);
     }
 
+    // A note holding a tab and a date on a line of its own must not make the tab the
+    // separator of the table read back.
+    void noteWithTabAndDate_readsBackWhole() {
+        ReportInput in;
+        in.rows[0] = {"01.02.1990", "01.02.1995", "1", "", "", "Переведён\r\n01.02.1995\tприказ 5"};
+        const PeriodTable read =
+            readPeriodBytes(sheetCsv(calculationSheet(in, QString())), kToday, Language::Russian);
+        QCOMPARE(describedPeriods(read),
+                 QStringList{"2: 01.02.1990 | 01.02.1995 | 1 | Переведён\r\n01.02.1995\tприказ 5"});
+    }
+
     // Texts that are not what the grid writes stay as they are.
     void cellsOfOddTexts() {
         ReportInput in;
         in.rows[0] = {"1.2.1990", "31.02.1995", "1,5", "-1-11-25", "05-00-00.5", ""};
-        in.rows[1] = {"01.02.1990", "", "", "", "120-00-00", ""};
+        in.rows[1] = {"01.02.1990", "", "0.50", "", "120-00-00", ""};
         const Sheet sheet = calculationSheet(in, QString());
         QCOMPARE(sheet.title, QString());
         const QList<SheetCell> cells = sheet.rows.first().cells;
@@ -96,6 +107,7 @@ private slots:
         QCOMPARE(cells[4], SheetCell::ofText("05-00-00.5"));
         QCOMPARE(cells[5], SheetCell::ofText("-1-11-25"));
         QCOMPARE(cells[6], SheetCell());
+        QCOMPARE(sheet.rows[1].cells[3], SheetCell::ofText("0.50"));
         QCOMPARE(sheet.rows[1].cells[4], SheetCell::ofText("120 лет"));
     }
 

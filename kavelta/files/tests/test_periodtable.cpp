@@ -2,6 +2,8 @@
 #include "kavelta/files/periodtable.h"
 #include <QTest>
 
+#include "kavelta/files/tablecells.h"
+
 #include "describeperiods.h"
 
 #include <QTemporaryDir>
@@ -51,6 +53,24 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QStringList, expected);
         QCOMPARE(describedPeriods(readPeriodText(text, kToday, Language::Russian)), expected);
+    }
+
+    void separator_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("separator");
+        // clang-format off
+        QTest::newRow("tabs, commas in the notes") << QStringLiteral("01.02.1990\t31.08.1995\tЗавод, цех 3\n01.09.1995\t30.06.2000\tШкола, учитель\n") << "\t";
+        QTest::newRow("semicolons, decimal commas on every line") << QStringLiteral("01.02.1990;31.08.1995;1,5\n01.09.1995;30.06.2000;0,5\n") << ";";
+        QTest::newRow("commas, an unquoted ; in a note") << QStringLiteral("01.02.1990,31.08.1995,1,Завод; цех 3\n") << ",";
+        QTest::newRow("tabs and dates inside a quoted note") << QStringLiteral("Начало;Конец;Примечание\n01.02.1990;31.08.1995;\"а\n01.02.1990\t01.02.1995\n01.02.1990\t01.02.1995\"\n") << ";";
+        QTest::newRow("a quote opening a cell after a comma") << QStringLiteral("01.02.1990,31.08.1995,\"a;b;c;d\"\n") << ",";
+        QTest::newRow("no separator at all") << QStringLiteral("01.02.1990\n") << "\t";
+        // clang-format on
+    }
+    void separator() {
+        QFETCH(QString, text);
+        QFETCH(QString, separator);
+        QCOMPARE(QString(separatorOf(text)), separator);
     }
 
     void clipboard_data() {
