@@ -30,8 +30,10 @@ std::optional<QString> namedEntity(QStringView name) {
 // The character an entity at `amp` stands for, and where the text goes on after it; nothing
 // when there is no entity there (the "&" is then an ordinary character).
 std::optional<QString> entityAt(const QString& html, qsizetype amp, qsizetype& next) {
-    const qsizetype semicolon = html.indexOf(u';', amp + 1);
-    if (semicolon < 0 || semicolon - amp > 10) return std::nullopt;
+    // Entities are short: looking further would make a text of many "&" slow to read.
+    const qsizetype found = QStringView(html).mid(amp + 1, 10).indexOf(u';');
+    if (found < 0) return std::nullopt;
+    const qsizetype semicolon = amp + 1 + found;
     const QStringView name = QStringView(html).mid(amp + 1, semicolon - amp - 1);
     QString out;
     if (name.startsWith(u'#')) {

@@ -79,6 +79,11 @@ QString noteText(QString note) {
     return note.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
 }
 
+// A dd.mm.yyyy text as yyyymmdd, which sorts as the dates do.
+QString sortKey(const QString& date) {
+    return date.mid(6, 4) + date.mid(3, 2) + date.left(2);
+}
+
 QString lineText(QStringList cells) {
     for (QString& c : cells)
         c = c.simplified();
@@ -138,8 +143,7 @@ private:
                 {line.line, lineText(cells), reasons.join(QStringLiteral("; "))});
             return;
         }
-        if (!p.end.isEmpty() && QDate::fromString(p.end, QStringLiteral("dd.MM.yyyy")) <
-                                    QDate::fromString(p.start, QStringLiteral("dd.MM.yyyy")))
+        if (!p.end.isEmpty() && sortKey(p.end) < sortKey(p.start))
             p.remarks << tr(m_texts.endBeforeStart);
         if (columns.note >= 0 && columns.note < cells.size())
             p.note = noteText(cells[columns.note].trimmed());

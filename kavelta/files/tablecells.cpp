@@ -18,17 +18,36 @@ qsizetype afterBreak(const QString& text, qsizetype i) {
 }
 
 // The closing quote of a quoted cell opening at `open`, or -1 when it is never closed.
-qsizetype closingQuote(const QString& text, qsizetype open) {
-    for (qsizetype j = open + 1; j < text.size(); ++j) {
-        if (text[j] != u'"') continue;
-        if (j + 1 < text.size() && text[j + 1] == u'"') {
-            ++j;
-            continue;
+// A search that finds none means every run of quotes after it is of even length, all ""
+// pairs; a later search then can only close within its own run, so it looks no further
+// (otherwise a text full of unclosed quotes would be read in quadratic time).
+class QuoteFinder {
+public:
+    explicit QuoteFinder(const QString& text) : m_text(text) {}
+
+    qsizetype closing(qsizetype open) {
+        if (m_unclosedFrom >= 0 && open > m_unclosedFrom) {
+            qsizetype run = 0;
+            while (open + 1 + run < m_text.size() && m_text[open + 1 + run] == u'"')
+                ++run;
+            return run % 2 == 1 ? open + run : -1;
         }
-        return j;
+        for (qsizetype j = open + 1; j < m_text.size(); ++j) {
+            if (m_text[j] != u'"') continue;
+            if (j + 1 < m_text.size() && m_text[j + 1] == u'"') {
+                ++j;
+                continue;
+            }
+            return j;
+        }
+        m_unclosedFrom = open;
+        return -1;
     }
-    return -1;
-}
+
+private:
+    const QString& m_text;
+    qsizetype m_unclosedFrom = -1;
+};
 
 } // namespace
 
@@ -45,11 +64,12 @@ QList<CellLine> splitDelimited(const QString& text, QChar separator) {
         lineHasText = false;
         current = CellLine{lineNo, {}};
     };
+    QuoteFinder quotes(text);
     qsizetype i = 0;
     while (i < text.size()) {
         const QChar c = text[i];
         if (c == u'"' && cell.isEmpty()) {
-            const qsizetype close = closingQuote(text, i);
+            const qsizetype close = quotes.closing(i);
             if (close >= 0) {
                 for (qsizetype j = i + 1; j < close; ++j) {
                     const QChar q = text[j];
@@ -93,11 +113,12 @@ QChar separatorOf(const QString& text) {
             onLine[k] = false;
         }
     };
+    QuoteFinder quotes(text);
     bool cellStart = true;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         if (c == u'"' && cellStart) {
-            const qsizetype close = closingQuote(text, i);
+            const qsizetype close = quotes.closing(i);
             if (close >= 0) {
                 i = close;
                 cellStart = false;
