@@ -29,7 +29,6 @@ std::optional<DateGroups> dateGroups(QStringView s) {
         ++i;
         return true;
     };
-    DateGroups g;
     const auto first = digits(1, 4);
     if (!first || !separator(u"./-")) return std::nullopt;
     const auto second = digits(1, 2);
