@@ -99,3 +99,5 @@ if kav_test.exists():
     for fixture in (root / "packaging").rglob("*.kav"):
         data = fixture.read_bytes()
         (folder / ("seed-" + hashlib.sha1(data).hexdigest()[:12])).write_bytes(data)
+
+write("fuzz_periodtable", literals("kavelta/files/tests/test_periodtable.cpp"))

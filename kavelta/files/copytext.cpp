@@ -55,6 +55,14 @@ QString htmlRow(const QStringList& cells, const QString& tag) {
 
 } // namespace
 
+QStringList calculationHeadings(Language language) {
+    return textsFor(language).headings;
+}
+
+QStringList calculationTotalLabels(Language language) {
+    return textsFor(language).totals;
+}
+
 CalculationCopy copyOfCalculation(const ReportInput& in, const QString& netTotal) {
     const Texts texts = textsFor(in.language);
     const QString name = singleLine(in.name);

@@ -17,4 +17,9 @@ struct CalculationCopy {
 // lengths or note holds more than blanks; its number is its place in the grid, 1 to 30.
 CalculationCopy copyOfCalculation(const ReportInput& in, const QString& netTotal);
 
+// The column headings of the copy ("№", "Начало периода", ... "Примечание") and the labels
+// of its three totals (calendar, preferential, net); the table of a calculation uses them too.
+QStringList calculationHeadings(Language language);
+QStringList calculationTotalLabels(Language language);
+
 } // namespace kavelta::files
