@@ -130,8 +130,12 @@ void drawFooter(QPainter& p, QPagedPaintDevice& device, const QRectF& text, cons
 
 QList<ReportPrinter::Placed> ReportPrinter::place(const ReportLine& line,
                                                   const QPaintDevice& device) {
-    const QFontMetricsF fm(lineFont(reportFont(device), line), &device);
-    const qreal column = fm.averageCharWidth();
+    const QFont base = reportFont(device);
+    const QFontMetricsF fm(lineFont(base, line), &device);
+    // Columns are as wide as an average character of the regular weight, bold lines too:
+    // a bold heading at a column starts where the texts under it at that column start.
+    const qreal column =
+        QFontMetricsF(lineFont(base, {line.points, false, {}}), &device).averageCharWidth();
     QList<Placed> out;
     qreal x = 0;
     for (const ReportItem& it : line.items) {

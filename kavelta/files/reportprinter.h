@@ -1,7 +1,8 @@
 #pragma once
 // Draws a report (report.h) on the system's default printer, into a PDF file or into a
 // print preview. Each line uses its own font size and weight; column n of a line starts
-// n - 1 average character widths of that font from the left margin. Pages break by
+// n - 1 average character widths of that size's regular weight from the left margin, so
+// that bold and regular lines of a size share their columns. Pages break by
 // themselves. Every page carries a footer in its bottom margin: the date of printing (from
 // kv::Clock) and "Страница N из M".
 //

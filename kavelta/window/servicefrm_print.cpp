@@ -24,6 +24,8 @@ files::ReportInput reportInput(const Calculation& calculation) {
     files::ReportInput in;
     in.periods = calculation.mode() == EntryMode::Periods;
     in.language = calculation.language();
+    in.enterprise = calculation.enterprise();
+    in.madeOn = kv::Clock::today();
     in.name = calculation.name();
     in.calendarTotal = calculation.totalText(Total::Calendar);
     in.preferentialTotal = calculation.totalText(Total::Preferential);

@@ -127,6 +127,62 @@ ReportInput widest(bool periods, Language language) {
     return in;
 }
 
+// The first line of the report whose first piece is `text` (or starts with it).
+qsizetype lineStarting(const Report& report, const QString& text) {
+    for (qsizetype n = 0; n < report.lines.size(); ++n)
+        if (!report.lines[n].items.isEmpty() && report.lines[n].items[0].text.startsWith(text))
+            return n;
+    return -1;
+}
+
+// Texts that do not start under their heading: each column's texts start at or right of the
+// heading's left edge and short of its right edge. `over` pairs a heading (its line counted
+// from the first heading line, and its piece) with a piece of the first line of the column.
+struct Over {
+    int line;
+    int heading;
+    int column;
+};
+
+QStringList headingFaults(const Report& report, const QPaintDevice& device, bool periods) {
+    // Periods: two heading lines between rules, then the rows. Intervals: "Интервал", a blank
+    // line, then the intervals.
+    const qsizetype headings = periods ? lineStarting(report, QStringLiteral("---")) + 1
+                                       : lineStarting(report, QStringLiteral("Интервал"));
+    const qsizetype first = headings + (periods ? 3 : 2);
+    // clang-format off
+    const QList<Over> pairs = periods
+        ? QList<Over>{{0, 0, 0},  // start
+                      {0, 1, 1},  // end
+                      {0, 2, 2},  // coefficient
+                      {1, 0, 3},  // calendar length
+                      {1, 1, 4},  // preferential length
+                      {0, 4, 5},  // note
+                      {0, 3, 3},  // the heading over both lengths, over the first...
+                      {0, 3, 4}}  // ...and the second
+        : QList<Over>{{0, 0, 0}};
+    // clang-format on
+    const auto below = ReportPrinter::place(report.lines[first], device);
+    QStringList faults;
+    for (const Over& o : pairs) {
+        const ReportLine& line = report.lines[headings + o.line];
+        if (o.heading >= line.items.size() || o.column >= below.size()) {
+            faults << QStringLiteral("no heading %1 over column %2").arg(o.heading).arg(o.column);
+            continue;
+        }
+        const auto heading = ReportPrinter::place(line, device)[o.heading];
+        const qreal at = below[o.column].left;
+        if (at < heading.left - 0.5 || at >= heading.right)
+            faults << QStringLiteral("\"%1\" at %2 is not under \"%3\" at %4 to %5")
+                          .arg(report.lines[first].items[o.column].text)
+                          .arg(at, 0, 'f', 1)
+                          .arg(line.items[o.heading].text)
+                          .arg(heading.left, 0, 'f', 1)
+                          .arg(heading.right, 0, 'f', 1);
+    }
+    return faults;
+}
+
 } // namespace
 
 class TestReportPrinter : public QObject {
@@ -294,7 +350,8 @@ private slots:
     // Every piece of a printed line ends at least two character columns before the next
     // piece's column, in the printed face at printer and PDF resolutions: closer, a heading
     // or a label reads as one phrase with the next, and a piece that ran past its column
-    // would be pushed to the next line.
+    // would be pushed to the next line. Across the lines, the texts of each column start
+    // under its heading.
     void columnsNeverTouch_data() {
         QTest::addColumn<bool>("periods");
         QTest::addColumn<int>("language");
@@ -330,6 +387,7 @@ private slots:
                                   .arg(placed[k].newLine ? -1 : gap, 0, 'f', 2);
             }
         }
+        faults << headingFaults(report, device, periods);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
