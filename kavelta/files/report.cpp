@@ -41,6 +41,10 @@ struct Builder {
         QList<ReportItem> first;
         QList<ReportLine> more;
         for (const ReportItem& it : items) {
+            if (!it.text.contains(u'\r') && !it.text.contains(u'\n')) {
+                first.append(it);
+                continue;
+            }
             const QStringList parts = normalBreaks(it.text).split(kCrLf);
             first.append({it.tab, parts.first()});
             for (qsizetype k = 1; k < parts.size(); ++k)

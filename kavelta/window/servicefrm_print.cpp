@@ -1,6 +1,7 @@
 #include "common/seams.h"
 #include "fileprompts.h"
 #include "kavelta/files/copytext.h"
+#include "kavelta/files/drawingprogress.h"
 #include "kavelta/files/report.h"
 #include "kavelta/files/reportprinter.h"
 #include "servicefrm.h"
@@ -48,7 +49,8 @@ void ServiceFrm::printReport() {
     QString error;
     {
         const WaitCursor wait;
-        error = files::ReportPrinter::printOnDefault(report);
+        files::DrawingProgress progress(this, kPrintTitle);
+        error = files::ReportPrinter::printOnDefault(report, progress.hook());
     }
     if (error.isEmpty()) return;
     // Nothing printed is lost silently: say why, and offer the report as a PDF file.
@@ -90,7 +92,8 @@ void ServiceFrm::saveReportAsPdf(const files::Report& report, const QString& tit
         QString failed;
         {
             const WaitCursor wait;
-            failed = files::ReportPrinter::saveAsPdf(report, path);
+            files::DrawingProgress progress(this, title);
+            failed = files::ReportPrinter::saveAsPdf(report, path, progress.hook());
         }
         if (!failed.isEmpty())
             kv::MessageBox::tell(this, failed + QStringLiteral("\r\nОтчет не сохранен."), title,

@@ -1,5 +1,6 @@
 #include "common/seams.h"
 #include "common/testing/kvtest.h"
+#include "kavelta/files/drawingprogress.h"
 #include "kavelta/files/reportprinter.h"
 
 #include <QDir>
@@ -12,9 +13,12 @@
 #include <QPrintPreviewWidget>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 
 using namespace kavelta;
 using namespace kavelta::files;
@@ -193,6 +197,7 @@ private slots:
             QSKIP("poppler-utils (pdftotext, pdfinfo) is not installed");
         kv::Clock::setFixed(QDateTime(QDate(2026, 12, 13), QTime(9, 0)));
         ReportPrinter::clear();
+        DrawingProgress::setShowAfter(std::chrono::milliseconds(300));
     }
 
     void footer_onEveryPage_data() {
@@ -389,6 +394,129 @@ private slots:
         }
         faults << headingFaults(report, device, periods);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    // A PDF stopped half-way leaves nothing behind: no half file, no temporary file, and a
+    // file of that name as it was.
+    void pdfStopped_leavesNoFile_data() {
+        QTest::addColumn<bool>("whileDrawing"); // otherwise while the lines are placed
+        QTest::addColumn<bool>("fileThere");
+        // clang-format off
+        QTest::newRow("placing, new file") << false << false;
+        QTest::newRow("drawing, new file") << true << false;
+        QTest::newRow("drawing, file there kept") << true << true;
+        // clang-format on
+    }
+    void pdfStopped_leavesNoFile() {
+        QFETCH(bool, whileDrawing);
+        QFETCH(bool, fileThere);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+        if (fileThere) {
+            QFile old(pdf);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("the report of yesterday");
+        }
+        qint64 calls = 0;
+        const auto stop = [&](qint64 done, qint64 total) {
+            ++calls;
+            return done < (whileDrawing ? total * 3 / 4 : 5);
+        };
+        QCOMPARE(ReportPrinter::saveAsPdf(buildReport(longReport(Language::Russian)), pdf, stop),
+                 QString());
+        QVERIFY(calls > 5);
+        const QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+        QCOMPARE(left, fileThere ? QStringList{"report.pdf"} : QStringList{});
+        if (fileThere) {
+            QFile old(pdf);
+            QVERIFY(old.open(QIODevice::ReadOnly));
+            QCOMPARE(old.readAll(), QByteArray("the report of yesterday"));
+        }
+    }
+
+    // The steps told to the hook rise to their total, which the last one reaches; the file
+    // is the whole report.
+    void pdfProgress_risesToItsTotal() {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+        qint64 last = -1;
+        qint64 total = 0;
+        bool rising = true;
+        const auto watch = [&](qint64 done, qint64 all) {
+            rising = rising && done >= last && done <= all;
+            last = done;
+            total = all;
+            return true;
+        };
+        QCOMPARE(ReportPrinter::saveAsPdf(buildReport(longReport(Language::Russian)), pdf, watch),
+                 QString());
+        QVERIFY(rising);
+        QVERIFY(total > 0);
+        QCOMPARE(last, total);
+        const QString text = run(tool("pdftotext"), {pdf, QStringLiteral("-")}).simplified();
+        QVERIFY(text.contains(QStringLiteral("часть399")));
+    }
+
+    // The clerk's Cancel in the progress dialog stops a long PDF: nothing is written.
+    void progressDialog_cancelStopsThePdf() {
+        DrawingProgress::setShowAfter(std::chrono::milliseconds(0));
+        QWidget owner;
+        owner.show();
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+        DrawingProgress progress(&owner, QStringLiteral("Сохранить отчет в PDF"));
+        QString title;
+        // Runs once the dialog is up and handles events.
+        QTimer::singleShot(0, &owner, [&] {
+            QVERIFY(progress.dialog());
+            title = progress.dialog()->windowTitle();
+            auto* cancel = progress.dialog()->findChild<QPushButton*>();
+            QVERIFY(cancel);
+            QCOMPARE(cancel->text(), QStringLiteral("Отмена"));
+            cancel->click();
+        });
+        QCOMPARE(ReportPrinter::saveAsPdf(buildReport(longReport(Language::Russian)), pdf,
+                                          progress.hook()),
+                 QString());
+        QVERIFY(progress.cancelled());
+        QCOMPARE(title, QStringLiteral("Сохранить отчет в PDF"));
+        QVERIFY(!QFile::exists(pdf));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
+    }
+
+    // Work shorter than the delay shows no dialog and is not disturbed by the hook.
+    void progressDialog_notShownBeforeItsDelay() {
+        DrawingProgress::setShowAfter(std::chrono::hours(1));
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+        DrawingProgress progress(nullptr, QStringLiteral("Печать"));
+        QCOMPARE(ReportPrinter::saveAsPdf(buildReport(longReport(Language::Russian)), pdf,
+                                          progress.hook()),
+                 QString());
+        QVERIFY(!progress.dialog());
+        QVERIFY(!progress.cancelled());
+        int pages = 0;
+        pageSize(pdf, &pages);
+        QVERIFY(pages > 1);
+    }
+
+    // Cancel while the preview draws its pages closes the preview: half a report is none.
+    void preview_cancelClosesIt() {
+        DrawingProgress::setShowAfter(std::chrono::milliseconds(0));
+        QTimer clicker;
+        int clicks = 0;
+        QObject::connect(&clicker, &QTimer::timeout, &clicker, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* p = qobject_cast<QProgressDialog*>(w); p && p->isVisible()) {
+                    ++clicks;
+                    p->findChild<QPushButton*>()->click();
+                }
+        });
+        clicker.start(1);
+        QPointer<QPrintPreviewDialog> dialog =
+            ReportPrinter::openPreview(buildReport(longReport(Language::Russian)), nullptr);
+        QTRY_VERIFY(!dialog);
+        QCOMPARE(clicks, 1);
     }
 
     void unwritablePdfPath_isReported() {
