@@ -7,6 +7,7 @@
 #include "common/controls.h"
 #include "common/window.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace kavelta::help {
@@ -40,6 +41,15 @@ HelpFrm::HelpFrm(QWidget* owner) : QWidget(owner, Qt::Window) {
 void HelpFrm::closeOnClick() {
     hide();
     close();
+}
+
+void HelpFrm::keyPressEvent(QKeyEvent* event) {
+    // The read-only text passes Esc on to its window, as a dialog's box would.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        closeOnClick();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void HelpFrm::mousePressEvent(QMouseEvent* event) {
