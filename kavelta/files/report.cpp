@@ -5,11 +5,16 @@ namespace kavelta::files {
 namespace {
 
 constexpr int kNoteWidth = 55;
-// Columns chosen so that the Ukrainian headings and labels, the longest, stay two columns
-// clear of what follows them in the printed face; nearer, they read as one phrase with it.
-constexpr int kNoteHeading = 92; // after "Всього (рокiв, мiсяцiв, днів)" at 60
-constexpr int kTotalsLabel = 14; // before "Календарна -" at 40
-constexpr int kIntervalsTotal = 31; // after "Вислуга рокiв складає" at 5
+// A column's texts start under its heading. The headings stand where they stay two columns
+// clear of the next one in the printed face (the Ukrainian ones are the longest); nearer,
+// they read as one phrase with it.
+constexpr int kNoteColumn = 95; // the note and its heading, after "Всього (...)" at 60
+constexpr int kCoefficientHeading = 49;  // over the coefficient at 52
+constexpr int kCalendarHeading = 63;     // over the calendar length at 65
+constexpr int kPreferentialHeading = 80; // over the preferential length at 81
+constexpr int kTotalsLabel = 12;         // before "Календарна -" at 40
+constexpr int kIntervalsLeft = 5;
+constexpr int kIntervalsTotal = 33; // after "Вислуга рокiв складає" at 5
 const QString kCrLf = QStringLiteral("\r\n");
 
 QString rule(int n) {
@@ -36,6 +41,10 @@ struct Builder {
         QList<ReportItem> first;
         QList<ReportLine> more;
         for (const ReportItem& it : items) {
+            if (!it.text.contains(u'\r') && !it.text.contains(u'\n')) {
+                first.append(it);
+                continue;
+            }
             const QStringList parts = normalBreaks(it.text).split(kCrLf);
             first.append({it.tab, parts.first()});
             for (qsizetype k = 1; k < parts.size(); ++k)
@@ -59,6 +68,102 @@ struct Builder {
         line();
     }
 };
+
+// The texts that change with the language and, in Russian, with the enterprise type, as the
+// window's captions do.
+struct Wording {
+    QString startHeading, endHeading, coefficientHeading, lengthsHeading, noteHeading;
+    QString calendarHeading, preferentialHeading;
+    QString totals, calendarTotal, preferentialTotal; // the periods report's totals labels
+    QString intervalsTotal;
+    QString madeOn, madeBy;
+};
+
+Wording wordingFor(Language language, Enterprise enterprise) {
+    if (language == Language::Ukrainian)
+        return {QStringLiteral("Початок перiоду"),
+                QStringLiteral("Кiнець перiоду"),
+                QStringLiteral("Коефiц."),
+                QStringLiteral("Всього (рокiв, мiсяцiв, днів)"),
+                QStringLiteral("Примiтка:"),
+                QStringLiteral("Календарна"),
+                QStringLiteral("Пiльгова"),
+                QStringLiteral("Вислуга рокiв складає"),
+                QStringLiteral("Календарна -   "),
+                QStringLiteral("Пiльгова        -   "),
+                QStringLiteral("Вислуга рокiв складає"),
+                QStringLiteral("Дата складання: "),
+                QStringLiteral("Розрахунок виконав: ____________")};
+    const bool civil = enterprise == Enterprise::Civil;
+    return {QStringLiteral("Начало периода"),
+            QStringLiteral("Конец периода"),
+            QStringLiteral("Коэфф."),
+            QStringLiteral("Итог (лет, месяцев, дней)"),
+            QStringLiteral("Примечание:"),
+            civil ? QStringLiteral("Календарный") : QStringLiteral("Календарная"),
+            civil ? QStringLiteral("Льготный") : QStringLiteral("Льготная"),
+            civil ? QStringLiteral("Итого стаж работы") : QStringLiteral("Итого выслуга лет"),
+            civil ? QStringLiteral("Календарный -   ") : QStringLiteral("Календарная -   "),
+            civil ? QStringLiteral("Льготный        -   ") : QStringLiteral("Льготная        -   "),
+            civil ? QStringLiteral("Итого стаж работы") : QStringLiteral("Итого выслуга"),
+            QStringLiteral("Дата составления: "),
+            QStringLiteral("Расчёт произвёл: ____________")};
+}
+
+void periodsTable(Builder& b, const ReportInput& in, const Wording& w) {
+    b.nameHeading(30, in.name);
+    b.bold = false;
+    b.line({{3, rule(235)}});
+    b.bold = true;
+    b.line({{5, w.startHeading},
+            {26, w.endHeading},
+            {kCoefficientHeading, w.coefficientHeading},
+            {60, w.lengthsHeading},
+            {kNoteColumn, w.noteHeading}});
+    b.line({{kCalendarHeading, w.calendarHeading}, {kPreferentialHeading, w.preferentialHeading}});
+    b.bold = false;
+    b.line({{3, rule(235)}});
+    for (const RowTexts& r : in.rows) {
+        if (r.start.isEmpty() || r.end.isEmpty()) continue;
+        const QStringList pieces = notePieces(r.note);
+        b.line({{8, r.start},
+                {30, r.end},
+                {52, r.coefficient},
+                {65, r.calendar},
+                {81, r.preferential},
+                {kNoteColumn, pieces.first()}});
+        for (qsizetype k = 1; k < pieces.size(); ++k)
+            b.line({{kNoteColumn, pieces[k]}});
+    }
+    b.line({{3, rule(235)}});
+    b.line();
+    b.bold = true;
+    b.line({{kTotalsLabel, w.totals}, {40, w.calendarTotal + in.calendarTotal}});
+    b.line({{40, w.preferentialTotal + in.preferentialTotal}});
+}
+
+void intervalsList(Builder& b, const ReportInput& in, const Wording& w) {
+    b.nameHeading(kIntervalsLeft, in.name);
+    b.line({{kIntervalsLeft, QStringLiteral("Интервал")}});
+    b.bold = false;
+    b.line();
+    for (const RowTexts& r : in.rows)
+        if (!r.preferential.isEmpty()) b.line({{kIntervalsLeft, r.preferential}});
+    b.line();
+    b.line({{0, rule(86)}});
+    b.bold = true;
+    b.line({{kIntervalsLeft, w.intervalsTotal}, {kIntervalsTotal, in.preferentialTotal}});
+}
+
+// The date the report was made and a line to sign: the report goes into a personnel file.
+void closingLines(Builder& b, int column, const QDate& madeOn, const Wording& w) {
+    b.bold = false;
+    b.line();
+    b.line({{column, w.madeOn + (madeOn.isValid() ? madeOn.toString(QStringLiteral("dd.MM.yyyy"))
+                                                  : QStringLiteral("__.__.____"))}});
+    b.line();
+    b.line({{column, w.madeBy}});
+}
 
 } // namespace
 
@@ -94,67 +199,17 @@ QStringList notePieces(const QString& note) {
 }
 
 Report buildReport(const ReportInput& in) {
-    const bool ru = in.language == Language::Russian;
+    const Wording w = wordingFor(in.language, in.enterprise);
     Builder b;
     b.report.language = in.language;
-    if (in.periods) {
-        b.report.landscape = true;
-        b.nameHeading(30, in.name);
-        b.bold = false;
-        b.line({{3, rule(235)}});
-        b.bold = true;
-        if (ru)
-            b.line({{5, QStringLiteral("Начало периода")},
-                    {26, QStringLiteral("Конец периода")},
-                    {46, QStringLiteral("Коэфф.")},
-                    {60, QStringLiteral("Итог (лет, месяцев, дней)")},
-                    {kNoteHeading, QStringLiteral("Примечание:")}});
-        else
-            b.line({{5, QStringLiteral("Початок перiоду")},
-                    {26, QStringLiteral("Кiнець перiоду")},
-                    {46, QStringLiteral("Коефiц.")},
-                    {60, QStringLiteral("Всього (рокiв, мiсяцiв, днів)")},
-                    {kNoteHeading, QStringLiteral("Примiтка:")}});
-        b.line({{60, ru ? QStringLiteral("Календарная     Льготная")
-                        : QStringLiteral("Календарна      Пiльгова")}});
-        b.bold = false;
-        b.line({{3, rule(235)}});
-        for (const RowTexts& r : in.rows) {
-            if (r.start.isEmpty() || r.end.isEmpty()) continue;
-            const QStringList pieces = notePieces(r.note);
-            b.line({{8, r.start},
-                    {30, r.end},
-                    {52, r.coefficient},
-                    {65, r.calendar},
-                    {81, r.preferential},
-                    {95, pieces.first()}});
-            for (qsizetype k = 1; k < pieces.size(); ++k)
-                b.line({{95, pieces[k]}});
-        }
-        b.line({{3, rule(235)}});
-        b.line();
-        b.bold = true;
-        b.line({{kTotalsLabel, ru ? QStringLiteral("Итого выслуга лет")
-                                  : QStringLiteral("Вислуга рокiв складає")},
-                {40, (ru ? QStringLiteral("Календарная -   ") : QStringLiteral("Календарна -   ")) +
-                         in.calendarTotal}});
-        b.line({{40, (ru ? QStringLiteral("Льготная        -   ")
-                         : QStringLiteral("Пiльгова        -   ")) +
-                         in.preferentialTotal}});
-    } else {
-        b.report.landscape = false;
-        b.nameHeading(5, in.name);
-        b.line({{5, QStringLiteral("Интервал")}});
-        b.bold = false;
-        b.line();
-        for (const RowTexts& r : in.rows)
-            if (!r.preferential.isEmpty()) b.line({{5, r.preferential}});
-        b.line();
-        b.line({{0, rule(86)}});
-        b.bold = true;
-        b.line({{5, ru ? QStringLiteral("Итого выслуга") : QStringLiteral("Вислуга рокiв складає")},
-                {kIntervalsTotal, in.preferentialTotal}});
-    }
+    b.report.landscape = in.periods;
+    if (in.periods)
+        periodsTable(b, in, w);
+    else
+        intervalsList(b, in, w);
+    // What is said about the totals (how they were counted, the service as of a date) goes
+    // here: under the totals, above the date and the signature that close the report.
+    closingLines(b, in.periods ? kTotalsLabel : kIntervalsLeft, in.madeOn, w);
     return b.report;
 }
 

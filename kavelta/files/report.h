@@ -1,6 +1,7 @@
 #pragma once
 // The printed report as lines of text placed at character columns. The printer only draws
 // these lines (reportprinter.h); everything that decides what is printed lives here.
+#include "kavelta/calc/enterprise.h"
 #include "kavelta/calc/language.h"
 #include "kavelta/calc/rowtexts.h"
 
@@ -45,6 +46,10 @@ PageFooter pageFooter(Language language, const QDate& printedOn, int page, int p
 struct ReportInput {
     bool periods = true; // periods mode; otherwise the intervals mode
     Language language = Language::Russian;
+    // The Russian wording of the totals follows it as the window's does; the Ukrainian has
+    // one wording for both.
+    Enterprise enterprise = Enterprise::Power;
+    QDate madeOn;              // the date the report was made; none: a blank to fill in by hand
     QString name;              // Text6
     QString calendarTotal;     // Text7
     QString preferentialTotal; // Text8

@@ -1,3 +1,4 @@
+#include "drawingprogress.h"
 #include "reportprinter.h"
 
 #include <QGuiApplication>
@@ -25,8 +26,13 @@ public:
         setWindowTitle(QStringLiteral("Предварительный просмотр"));
         ownPrinter->setPageOrientation(report.landscape ? QPageLayout::Landscape
                                                         : QPageLayout::Portrait);
-        connect(this, &QPrintPreviewDialog::paintRequested, this,
-                [this](QPrinter* target) { ReportPrinter::drawAsSetUp(m_report, *target); });
+        connect(this, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) {
+            DrawingProgress progress(this, windowTitle());
+            ReportPrinter::drawAsSetUp(m_report, *target, progress.hook());
+            // Half a report is no preview of it: a cancelled drawing closes the window.
+            if (progress.cancelled())
+                QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
+        });
         // Big enough to read a whole page: most of the screen the owner is on.
         const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
         if (screen) {

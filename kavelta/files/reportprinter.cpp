@@ -4,35 +4,14 @@
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QPaintEngine>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPrinter>
-#include <QPrinterInfo>
-#include <QQueue>
-#include <QSaveFile>
+#include <map>
 
 namespace kavelta::files {
 
 namespace {
-
-struct TestSide {
-    QQueue<QString> outcomes;
-    QList<Report> printed;
-    QList<Report> previewed;
-    bool realPrinter = false;
-};
-
-TestSide& testSide() {
-    static TestSide t;
-    return t;
-}
-
-QFont lineFont(const QFont& base, const ReportLine& line) {
-    QFont f = base;
-    f.setPointSizeF(line.points);
-    f.setBold(line.bold);
-    return f;
-}
 
 // The report only chooses size and weight. The face is a narrow one (Arial Narrow or a
 // font with its widths): in a wider face the last characters of a 55-character Cyrillic
@@ -50,6 +29,84 @@ QFont footerFont(const QPaintDevice& device) {
     return f;
 }
 
+// A size and weight of the report's face on a device, with its metrics. Columns are as wide
+// as an average character of the regular weight, bold lines too: a bold heading at a column
+// starts where the texts under it at that column start.
+struct Style {
+    QFont font;
+    QFontMetricsF metrics;
+    qreal column;
+};
+
+// The styles of a report's lines, each made once: a report of a few styles may have
+// hundreds of thousands of lines.
+class Styles {
+public:
+    explicit Styles(const QPaintDevice& device) : m_device(device), m_base(reportFont(device)) {}
+
+    const Style& of(const ReportLine& line) {
+        const auto key = std::make_pair(line.points, line.bold);
+        auto it = m_styles.find(key);
+        if (it == m_styles.end()) {
+            QFont font = m_base;
+            font.setPointSizeF(line.points);
+            QFont regular = font;
+            font.setBold(line.bold);
+            const QFontMetricsF metrics(font, &m_device);
+            const qreal column = QFontMetricsF(regular, &m_device).averageCharWidth();
+            it = m_styles.emplace(key, Style{font, metrics, column}).first;
+        }
+        return it->second;
+    }
+
+private:
+    const QPaintDevice& m_device;
+    QFont m_base;
+    std::map<std::pair<double, bool>, Style> m_styles;
+};
+
+// The last piece's width moves nothing after it; a note's further lines, most of a long
+// report, are single pieces, and measuring a text is what placing costs.
+enum class LastWidth { Measured, Skipped };
+
+QList<ReportPrinter::Placed> placeIn(const ReportLine& line, const Style& style,
+                                     LastWidth last = LastWidth::Measured) {
+    QList<ReportPrinter::Placed> out;
+    out.reserve(line.items.size());
+    qreal x = 0;
+    for (const ReportItem& it : line.items) {
+        bool newLine = false;
+        if (it.tab > 0) {
+            const qreal at = (it.tab - 1) * style.column;
+            // Past the column: the piece goes to that column of the next line.
+            newLine = x > at;
+            x = at;
+        }
+        const bool skip = last == LastWidth::Skipped && out.size() + 1 == line.items.size();
+        const qreal width = skip ? 0 : style.metrics.horizontalAdvance(it.text);
+        out.append({x, x + width, newLine});
+        x += width;
+    }
+    return out;
+}
+
+// The steps of one drawing as told to a Progress hook: each line once as it is placed, once
+// more as it is drawn.
+struct Steps {
+    const ReportPrinter::Progress& progress;
+    qint64 total;
+    bool step(qint64 done) const { return !progress || progress(done, total); }
+};
+
+// A print job stopped half-way is withdrawn where the printer allows it (a CUPS queue does
+// not: it prints what was drawn). A preview, whose pages are pictures, keeps what it has.
+void abortPrinting(QPagedPaintDevice& device) {
+    auto* printer = dynamic_cast<QPrinter*>(&device);
+    if (printer && printer->paintEngine() &&
+        printer->paintEngine()->type() != QPaintEngine::Picture)
+        printer->abort();
+}
+
 // One piece of text where it is drawn: page, font and baseline origin in the text area.
 struct PlacedText {
     int page = 0;
@@ -60,20 +117,21 @@ struct PlacedText {
 
 // Where every piece goes. Lines follow one another down the text area; a line that does not
 // fit starts the next page. Knowing the pages before drawing lets each footer count them.
-QList<PlacedText> placeLines(const Report& report, QPaintDevice& device, qreal bottom, int* pages) {
-    const QFont base = reportFont(device);
-    QList<PlacedText> out;
+// Each line placed is a step; false when the hook stopped the placing.
+bool placeLines(const Report& report, Styles& styles, qreal bottom, const Steps& steps,
+                QList<PlacedText>* out, int* pages) {
     int page = 0;
     qreal y = 0;
     for (int n = 0; n < report.lines.size(); ++n) {
+        if (!steps.step(n)) return false;
         const ReportLine& line = report.lines[n];
-        const QFontMetricsF fm(lineFont(base, line), &device);
-        const qreal height = fm.lineSpacing();
+        const Style& style = styles.of(line);
+        const qreal height = style.metrics.lineSpacing();
         if (y + height > bottom && y > 0) {
             ++page;
             y = 0;
         }
-        const QList<ReportPrinter::Placed> across = ReportPrinter::place(line, device);
+        const QList<ReportPrinter::Placed> across = placeIn(line, style, LastWidth::Skipped);
         for (qsizetype k = 0; k < line.items.size(); ++k) {
             if (across[k].newLine) {
                 y += height;
@@ -82,12 +140,13 @@ QList<PlacedText> placeLines(const Report& report, QPaintDevice& device, qreal b
                     y = 0;
                 }
             }
-            out.append({page, n, QPointF(across[k].left, y + fm.ascent()), line.items[k].text});
+            out->append(
+                {page, n, QPointF(across[k].left, y + style.metrics.ascent()), line.items[k].text});
         }
         y += height;
     }
     *pages = page + 1;
-    return out;
+    return true;
 }
 
 // The page layout in points, its margins and the printer's unprintable edges alike.
@@ -130,119 +189,53 @@ void drawFooter(QPainter& p, QPagedPaintDevice& device, const QRectF& text, cons
 
 QList<ReportPrinter::Placed> ReportPrinter::place(const ReportLine& line,
                                                   const QPaintDevice& device) {
-    const QFontMetricsF fm(lineFont(reportFont(device), line), &device);
-    const qreal column = fm.averageCharWidth();
-    QList<Placed> out;
-    qreal x = 0;
-    for (const ReportItem& it : line.items) {
-        bool newLine = false;
-        if (it.tab > 0) {
-            const qreal at = (it.tab - 1) * column;
-            // Past the column: the piece goes to that column of the next line.
-            newLine = x > at;
-            x = at;
-        }
-        const qreal width = fm.horizontalAdvance(it.text);
-        out.append({x, x + width, newLine});
-        x += width;
-    }
-    return out;
+    Styles styles(device);
+    return placeIn(line, styles.of(line));
 }
 
-bool ReportPrinter::draw(const Report& report, QPagedPaintDevice& printer) {
+bool ReportPrinter::draw(const Report& report, QPagedPaintDevice& printer,
+                         const Progress& progress) {
     printer.setPageOrientation(report.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-    return drawAsSetUp(report, printer);
+    return drawAsSetUp(report, printer, progress);
 }
 
-bool ReportPrinter::drawAsSetUp(const Report& report, QPagedPaintDevice& printer) {
+bool ReportPrinter::drawAsSetUp(const Report& report, QPagedPaintDevice& printer,
+                                const Progress& progress) {
     makeRoomForFooter(printer);
     const QRectF text = printer.pageLayout().paintRectPixels(printer.logicalDpiY());
+    const Steps steps{progress, 2 * qint64(report.lines.size())};
+    Styles styles(printer);
     int pages = 1;
-    const QList<PlacedText> placed = placeLines(report, printer, text.height(), &pages);
+    QList<PlacedText> placed;
+    if (!placeLines(report, styles, text.height(), steps, &placed, &pages)) return false;
     const QDate today = kv::Clock::today();
-    const QFont base = reportFont(printer);
     QPainter p;
     if (!p.begin(&printer)) return false;
     int page = 0;
     int fontLine = -1;
     drawFooter(p, printer, text, pageFooter(report.language, today, 1, pages));
-    for (const PlacedText& piece : placed) {
+    for (const PlacedText& piece : std::as_const(placed)) {
+        if (piece.line != fontLine) {
+            if (!steps.step(report.lines.size() + piece.line)) {
+                abortPrinting(printer);
+                return false;
+            }
+            p.setFont(styles.of(report.lines[piece.line]).font);
+            fontLine = piece.line;
+        }
         while (page < piece.page) {
             if (!printer.newPage()) return false;
             ++page;
-            fontLine = -1;
             drawFooter(p, printer, text, pageFooter(report.language, today, page + 1, pages));
-        }
-        if (piece.line != fontLine) {
-            p.setFont(lineFont(base, report.lines[piece.line]));
-            fontLine = piece.line;
+            p.setFont(styles.of(report.lines[piece.line]).font);
         }
         p.drawText(piece.at, piece.text);
     }
+    if (!steps.step(steps.total)) {
+        abortPrinting(printer);
+        return false;
+    }
     return p.end();
-}
-
-void ReportPrinter::setUpAsPdf(QPagedPaintDevice& device) {
-    device.setPageSize(QPageSize(QPageSize::A4));
-    device.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
-}
-
-bool ReportPrinter::previewInTestMode(const Report& report) {
-    TestSide& t = testSide();
-    if (!kv::testMode() || t.realPrinter) return false;
-    t.previewed.append(report);
-    return true;
-}
-
-QString ReportPrinter::printOnDefault(const Report& report) {
-    TestSide& t = testSide();
-    if (kv::testMode() && !t.realPrinter) {
-        t.printed.append(report);
-        return t.outcomes.isEmpty() ? QString() : t.outcomes.dequeue();
-    }
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull()) return QStringLiteral("Принтер по умолчанию не назначен.");
-    QPrinter printer(info, QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Кавелта"));
-    if (!printer.isValid() || printer.outputFormat() != QPrinter::NativeFormat)
-        return QStringLiteral("Принтер \"%1\" недоступен.").arg(info.printerName());
-    if (!draw(report, printer) || printer.printerState() == QPrinter::Error)
-        return QStringLiteral("Принтер \"%1\" сообщил об ошибке.").arg(info.printerName());
-    return QString();
-}
-
-QString ReportPrinter::saveAsPdf(const Report& report, const QString& path) {
-    const QString failed = QStringLiteral("Файл %1 не удалось записать.").arg(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return failed;
-    {
-        QPdfWriter pdf(&file);
-        pdf.setTitle(QStringLiteral("Кавелта"));
-        pdf.setCreator(QStringLiteral("Кавелта"));
-        setUpAsPdf(pdf);
-        if (!draw(report, pdf)) return failed;
-    }
-    // commit() does not notice a write that fails while it flushes: flush first.
-    if (!file.flush() || !file.commit()) return failed;
-    return QString();
-}
-
-void ReportPrinter::queueOutcome(const QString& error) {
-    testSide().outcomes.enqueue(error);
-}
-QList<Report> ReportPrinter::printed() {
-    return testSide().printed;
-}
-QList<Report> ReportPrinter::previewed() {
-    return testSide().previewed;
-}
-void ReportPrinter::clear() {
-    testSide().outcomes.clear();
-    testSide().printed.clear();
-    testSide().previewed.clear();
-}
-void ReportPrinter::useRealPrinter(bool on) {
-    testSide().realPrinter = on;
 }
 
 } // namespace kavelta::files

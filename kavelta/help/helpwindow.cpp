@@ -7,6 +7,7 @@
 #include "common/controls.h"
 #include "common/window.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace kavelta::help {
@@ -51,6 +52,15 @@ void HelpWindow::resizeEvent(QResizeEvent* event) {
 void HelpWindow::closeOnClick() {
     hide();
     close();
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+    // The read-only text passes Esc on to its window, as a dialog's box would.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        closeOnClick();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void HelpWindow::mousePressEvent(QMouseEvent* event) {

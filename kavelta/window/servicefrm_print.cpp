@@ -2,6 +2,7 @@
 #include "fileprompts.h"
 #include "kavelta/files/calculationfile.h"
 #include "kavelta/files/copytext.h"
+#include "kavelta/files/drawingprogress.h"
 #include "kavelta/files/report.h"
 #include "kavelta/files/reportprinter.h"
 #include "servicefrm.h"
@@ -25,6 +26,8 @@ files::ReportInput reportInput(const Calculation& calculation) {
     files::ReportInput in;
     in.periods = calculation.mode() == EntryMode::Periods;
     in.language = calculation.language();
+    in.enterprise = calculation.enterprise();
+    in.madeOn = kv::Clock::today();
     in.name = calculation.name();
     in.calendarTotal = calculation.totalText(Total::Calendar);
     in.preferentialTotal = calculation.totalText(Total::Preferential);
@@ -47,7 +50,8 @@ void ServiceFrm::printReport() {
     QString error;
     {
         const WaitCursor wait;
-        error = files::ReportPrinter::printOnDefault(report);
+        files::DrawingProgress progress(this, kPrintTitle);
+        error = files::ReportPrinter::printOnDefault(report, progress.hook());
     }
     if (error.isEmpty()) return;
     // Nothing printed is lost silently: say why, and offer the report as a PDF file.
@@ -95,7 +99,8 @@ void ServiceFrm::saveReportAsPdf(const files::Report& report, const QString& tit
         QString failed;
         {
             const WaitCursor wait;
-            failed = files::ReportPrinter::saveAsPdf(report, path);
+            files::DrawingProgress progress(this, title);
+            failed = files::ReportPrinter::saveAsPdf(report, path, progress.hook());
         }
         if (!failed.isEmpty())
             kv::MessageBox::tell(this, failed + QStringLiteral("\r\nОтчет не сохранен."), title,

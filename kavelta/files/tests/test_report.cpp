@@ -53,6 +53,7 @@ ReportInput twoRows(Language lang) {
     ReportInput in;
     in.language = lang;
     in.name = QStringLiteral("Иванов Иван Иванович");
+    in.madeOn = QDate(2026, 3, 7);
     in.calendarTotal = QStringLiteral("10 лет           00 месяцев  00 дней");
     in.preferentialTotal = QStringLiteral("12 лет           06 месяцев  00 дней");
     in.rows[0] = {"01.02.1990", "01.02.1995", "1", "05-00-00", "05-00-00", "Завод"};
@@ -118,38 +119,64 @@ private slots:
 
     void periods_data() {
         QTest::addColumn<int>("language");
-        QTest::addColumn<QStringList>("lines");
-        const QStringList top = {"10", "10", "14b|30:Иванов Иван Иванович", "10b", kWide};
-        const QStringList rows = {
-            kWide, "10|8:01.02.1990|30:01.02.1995|52:1|65:05-00-00|81:05-00-00|95:Завод",
-            "10|8:01.02.1995|30:01.02.2000|52:1.5|65:05-00-00|81:07-06-00|95:", kWide, "10"};
-        QTest::newRow("Russian")
-            << int(Language::Russian)
-            << top +
-                   QStringList{"10b|5:Начало периода|26:Конец периода|46:Коэфф.|60:Итог (лет, "
-                               "месяцев, дней)|92:Примечание:",
-                               "10b|60:Календарная     Льготная"} +
-                   rows +
-                   QStringList{"10b|14:Итого выслуга лет|40:Календарная -   10 лет           00 "
-                               "месяцев  00 дней",
-                               "10b|40:Льготная        -   12 лет           06 месяцев  00 дней"};
-        QTest::newRow("Ukrainian")
-            << int(Language::Ukrainian)
-            << top +
-                   QStringList{"10b|5:Початок перiоду|26:Кiнець перiоду|46:Коефiц.|60:Всього "
-                               "(рокiв, мiсяцiв, днів)|92:Примiтка:",
-                               "10b|60:Календарна      Пiльгова"} +
-                   rows +
-                   QStringList{"10b|14:Вислуга рокiв складає|40:Календарна -   10 лет           "
-                               "00 месяцев  00 дней",
-                               "10b|40:Пiльгова        -   12 лет           06 месяцев  00 дней"};
+        QTest::addColumn<int>("enterprise");
+        QTest::addColumn<QStringList>("headings");
+        QTest::addColumn<QStringList>("closing"); // the totals, the date and the signature
+        const int power = int(Enterprise::Power);
+        const int civil = int(Enterprise::Civil);
+        const int ru = int(Language::Russian);
+        const int uk = int(Language::Ukrainian);
+        const QString ruColumns = QStringLiteral("10b|5:Начало периода|26:Конец периода|49:Коэфф.|"
+                                                 "60:Итог (лет, месяцев, дней)|95:Примечание:");
+        const QStringList ruPower = {ruColumns, "10b|63:Календарная|80:Льготная"};
+        const QStringList ruCivil = {ruColumns, "10b|63:Календарный|80:Льготный"};
+        const QStringList ukHeadings = {
+            "10b|5:Початок перiоду|26:Кiнець перiоду|49:Коефiц.|60:Всього (рокiв, мiсяцiв, "
+            "днів)|95:Примiтка:",
+            "10b|63:Календарна|80:Пiльгова"};
+        const QStringList ruPowerTotals = {
+            "10b|12:Итого выслуга лет|40:Календарная -   10 лет           00 месяцев  00 дней",
+            "10b|40:Льготная        -   12 лет           06 месяцев  00 дней"};
+        const QStringList ruCivilTotals = {
+            "10b|12:Итого стаж работы|40:Календарный -   10 лет           00 месяцев  00 дней",
+            "10b|40:Льготный        -   12 лет           06 месяцев  00 дней"};
+        const QStringList ukTotals = {
+            "10b|12:Вислуга рокiв складає|40:Календарна -   10 лет           00 месяцев  00 дней",
+            "10b|40:Пiльгова        -   12 лет           06 месяцев  00 дней"};
+        const QStringList ruMade = {"10", "10|12:Дата составления: 07.03.2026", "10",
+                                    "10|12:Расчёт произвёл: ____________"};
+        const QStringList ukMade = {"10", "10|12:Дата складання: 07.03.2026", "10",
+                                    "10|12:Розрахунок виконав: ____________"};
+        // clang-format off
+        QTest::newRow("Russian") << ru << power << ruPower << ruPowerTotals + ruMade;
+        QTest::newRow("Russian, civil enterprise") << ru << civil << ruCivil << ruCivilTotals + ruMade;
+        QTest::newRow("Ukrainian") << uk << power << ukHeadings << ukTotals + ukMade;
+        QTest::newRow("Ukrainian, civil enterprise alike") << uk << civil << ukHeadings << ukTotals + ukMade;
+        // clang-format on
     }
     void periods() {
         QFETCH(int, language);
-        QFETCH(QStringList, lines);
-        const Report r = buildReport(twoRows(Language(language)));
+        QFETCH(int, enterprise);
+        QFETCH(QStringList, headings);
+        QFETCH(QStringList, closing);
+        ReportInput in = twoRows(Language(language));
+        in.enterprise = Enterprise(enterprise);
+        const Report r = buildReport(in);
         QVERIFY(r.landscape);
-        QCOMPARE(describe(r), lines);
+        const QStringList rows = {
+            kWide, "10|8:01.02.1990|30:01.02.1995|52:1|65:05-00-00|81:05-00-00|95:Завод",
+            "10|8:01.02.1995|30:01.02.2000|52:1.5|65:05-00-00|81:07-06-00|95:", kWide, "10"};
+        QCOMPARE(describe(r),
+                 QStringList({"10", "10", "14b|30:Иванов Иван Иванович", "10b", kWide}) + headings +
+                     rows + closing);
+    }
+
+    // A report made without a date leaves a blank to fill in by hand.
+    void madeOn_unknownIsABlank() {
+        ReportInput in = twoRows(Language::Russian);
+        in.madeOn = QDate();
+        QVERIFY(describe(buildReport(in))
+                    .contains(QStringLiteral("10|12:Дата составления: __.__.____")));
     }
 
     void periods_longNotes() {
@@ -171,15 +198,31 @@ private slots:
 
     void intervals_data() {
         QTest::addColumn<int>("language");
+        QTest::addColumn<int>("enterprise");
         QTest::addColumn<QString>("totalLabel");
-        QTest::newRow("Russian") << int(Language::Russian) << QStringLiteral("Итого выслуга");
-        QTest::newRow("Ukrainian still prints Интервал")
-            << int(Language::Ukrainian) << QStringLiteral("Вислуга рокiв складає");
+        QTest::addColumn<QStringList>("closing");
+        const int power = int(Enterprise::Power);
+        const int civil = int(Enterprise::Civil);
+        const int ru = int(Language::Russian);
+        const int uk = int(Language::Ukrainian);
+        const QStringList ruMade = {"10", "10|5:Дата составления: 07.03.2026", "10",
+                                    "10|5:Расчёт произвёл: ____________"};
+        const QStringList ukMade = {"10", "10|5:Дата складання: 07.03.2026", "10",
+                                    "10|5:Розрахунок виконав: ____________"};
+        // clang-format off
+        QTest::newRow("Russian") << ru << power << QStringLiteral("Итого выслуга") << ruMade;
+        QTest::newRow("Russian, civil enterprise") << ru << civil << QStringLiteral("Итого стаж работы") << ruMade;
+        QTest::newRow("Ukrainian still prints Интервал") << uk << power << QStringLiteral("Вислуга рокiв складає") << ukMade;
+        QTest::newRow("Ukrainian, civil enterprise alike") << uk << civil << QStringLiteral("Вислуга рокiв складає") << ukMade;
+        // clang-format on
     }
     void intervals() {
         QFETCH(int, language);
+        QFETCH(int, enterprise);
         QFETCH(QString, totalLabel);
+        QFETCH(QStringList, closing);
         ReportInput in = twoRows(Language(language));
+        in.enterprise = Enterprise(enterprise);
         in.periods = false;
         in.rows[10].preferential = QStringLiteral("01-06-00"); // a typed interval, no dates
         const Report r = buildReport(in);
@@ -188,7 +231,8 @@ private slots:
                  (QStringList{"10", "10", "14b|5:Иванов Иван Иванович", "10b", "10b|5:Интервал",
                               "10", "10|5:05-00-00", "10|5:07-06-00", "10|5:01-06-00", "10",
                               "10|0:" + QString(86, u'-'),
-                              "10b|5:" + totalLabel + "|31:12 лет           06 месяцев  00 дней"}));
+                              "10b|5:" + totalLabel + "|33:12 лет           06 месяцев  00 дней"} +
+                  closing));
     }
 
     // The name box is multi-line: its further lines print under the first, at its column.

@@ -1,5 +1,6 @@
 #include "common/seams.h"
 #include "common/testing/kvtest.h"
+#include "kavelta/files/drawingprogress.h"
 #include "kavelta/files/reportprinter.h"
 
 #include <QDir>
@@ -12,9 +13,12 @@
 #include <QPrintPreviewWidget>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 
 using namespace kavelta;
 using namespace kavelta::files;
@@ -127,6 +131,62 @@ ReportInput widest(bool periods, Language language) {
     return in;
 }
 
+// The first line of the report whose first piece is `text` (or starts with it).
+qsizetype lineStarting(const Report& report, const QString& text) {
+    for (qsizetype n = 0; n < report.lines.size(); ++n)
+        if (!report.lines[n].items.isEmpty() && report.lines[n].items[0].text.startsWith(text))
+            return n;
+    return -1;
+}
+
+// Texts that do not start under their heading: each column's texts start at or right of the
+// heading's left edge and short of its right edge. `over` pairs a heading (its line counted
+// from the first heading line, and its piece) with a piece of the first line of the column.
+struct Over {
+    int line;
+    int heading;
+    int column;
+};
+
+QStringList headingFaults(const Report& report, const QPaintDevice& device, bool periods) {
+    // Periods: two heading lines between rules, then the rows. Intervals: "Интервал", a blank
+    // line, then the intervals.
+    const qsizetype headings = periods ? lineStarting(report, QStringLiteral("---")) + 1
+                                       : lineStarting(report, QStringLiteral("Интервал"));
+    const qsizetype first = headings + (periods ? 3 : 2);
+    // clang-format off
+    const QList<Over> pairs = periods
+        ? QList<Over>{{0, 0, 0},  // start
+                      {0, 1, 1},  // end
+                      {0, 2, 2},  // coefficient
+                      {1, 0, 3},  // calendar length
+                      {1, 1, 4},  // preferential length
+                      {0, 4, 5},  // note
+                      {0, 3, 3},  // the heading over both lengths, over the first...
+                      {0, 3, 4}}  // ...and the second
+        : QList<Over>{{0, 0, 0}};
+    // clang-format on
+    const auto below = ReportPrinter::place(report.lines[first], device);
+    QStringList faults;
+    for (const Over& o : pairs) {
+        const ReportLine& line = report.lines[headings + o.line];
+        if (o.heading >= line.items.size() || o.column >= below.size()) {
+            faults << QStringLiteral("no heading %1 over column %2").arg(o.heading).arg(o.column);
+            continue;
+        }
+        const auto heading = ReportPrinter::place(line, device)[o.heading];
+        const qreal at = below[o.column].left;
+        if (at < heading.left - 0.5 || at >= heading.right)
+            faults << QStringLiteral("\"%1\" at %2 is not under \"%3\" at %4 to %5")
+                          .arg(report.lines[first].items[o.column].text)
+                          .arg(at, 0, 'f', 1)
+                          .arg(line.items[o.heading].text)
+                          .arg(heading.left, 0, 'f', 1)
+                          .arg(heading.right, 0, 'f', 1);
+    }
+    return faults;
+}
+
 } // namespace
 
 class TestReportPrinter : public QObject {
@@ -137,6 +197,7 @@ private slots:
             QSKIP("poppler-utils (pdftotext, pdfinfo) is not installed");
         kv::Clock::setFixed(QDateTime(QDate(2026, 12, 13), QTime(9, 0)));
         ReportPrinter::clear();
+        DrawingProgress::setShowAfter(std::chrono::milliseconds(300));
     }
 
     void footer_onEveryPage_data() {
@@ -294,7 +355,8 @@ private slots:
     // Every piece of a printed line ends at least two character columns before the next
     // piece's column, in the printed face at printer and PDF resolutions: closer, a heading
     // or a label reads as one phrase with the next, and a piece that ran past its column
-    // would be pushed to the next line.
+    // would be pushed to the next line. Across the lines, the texts of each column start
+    // under its heading.
     void columnsNeverTouch_data() {
         QTest::addColumn<bool>("periods");
         QTest::addColumn<int>("language");
@@ -330,7 +392,131 @@ private slots:
                                   .arg(placed[k].newLine ? -1 : gap, 0, 'f', 2);
             }
         }
+        faults << headingFaults(report, device, periods);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    // A PDF stopped half-way leaves nothing behind: no half file, no temporary file, and a
+    // file of that name as it was.
+    void pdfStopped_leavesNoFile_data() {
+        QTest::addColumn<bool>("whileDrawing"); // otherwise while the lines are placed
+        QTest::addColumn<bool>("fileThere");
+        // clang-format off
+        QTest::newRow("placing, new file") << false << false;
+        QTest::newRow("drawing, new file") << true << false;
+        QTest::newRow("drawing, file there kept") << true << true;
+        // clang-format on
+    }
+    void pdfStopped_leavesNoFile() {
+        QFETCH(bool, whileDrawing);
+        QFETCH(bool, fileThere);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+        if (fileThere) {
+            QFile old(pdf);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("the report of yesterday");
+        }
+        qint64 calls = 0;
+        const auto stop = [&](qint64 done, qint64 total) {
+            ++calls;
+            return done < (whileDrawing ? total * 3 / 4 : 5);
+        };
+        QCOMPARE(ReportPrinter::saveAsPdf(buildReport(longReport(Language::Russian)), pdf, stop),
+                 QString());
+        QVERIFY(calls > 5);
+        const QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+        QCOMPARE(left, fileThere ? QStringList{"report.pdf"} : QStringList{});
+        if (fileThere) {
+            QFile old(pdf);
+            QVERIFY(old.open(QIODevice::ReadOnly));
+            QCOMPARE(old.readAll(), QByteArray("the report of yesterday"));
+        }
+    }
+
+    // The steps told to the hook rise to their total, which the last one reaches; the file
+    // is the whole report.
+    void pdfProgress_risesToItsTotal() {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+        qint64 last = -1;
+        qint64 total = 0;
+        bool rising = true;
+        const auto watch = [&](qint64 done, qint64 all) {
+            rising = rising && done >= last && done <= all;
+            last = done;
+            total = all;
+            return true;
+        };
+        QCOMPARE(ReportPrinter::saveAsPdf(buildReport(longReport(Language::Russian)), pdf, watch),
+                 QString());
+        QVERIFY(rising);
+        QVERIFY(total > 0);
+        QCOMPARE(last, total);
+        const QString text = run(tool("pdftotext"), {pdf, QStringLiteral("-")}).simplified();
+        QVERIFY(text.contains(QStringLiteral("часть399")));
+    }
+
+    // The clerk's Cancel in the progress dialog stops a long PDF: nothing is written.
+    void progressDialog_cancelStopsThePdf() {
+        DrawingProgress::setShowAfter(std::chrono::milliseconds(0));
+        QWidget owner;
+        owner.show();
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+        DrawingProgress progress(&owner, QStringLiteral("Сохранить отчет в PDF"));
+        QString title;
+        // Runs once the dialog is up and handles events.
+        QTimer::singleShot(0, &owner, [&] {
+            QVERIFY(progress.dialog());
+            title = progress.dialog()->windowTitle();
+            auto* cancel = progress.dialog()->findChild<QPushButton*>();
+            QVERIFY(cancel);
+            QCOMPARE(cancel->text(), QStringLiteral("Отмена"));
+            cancel->click();
+        });
+        QCOMPARE(ReportPrinter::saveAsPdf(buildReport(longReport(Language::Russian)), pdf,
+                                          progress.hook()),
+                 QString());
+        QVERIFY(progress.cancelled());
+        QCOMPARE(title, QStringLiteral("Сохранить отчет в PDF"));
+        QVERIFY(!QFile::exists(pdf));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
+    }
+
+    // Work shorter than the delay shows no dialog and is not disturbed by the hook.
+    void progressDialog_notShownBeforeItsDelay() {
+        DrawingProgress::setShowAfter(std::chrono::hours(1));
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+        DrawingProgress progress(nullptr, QStringLiteral("Печать"));
+        QCOMPARE(ReportPrinter::saveAsPdf(buildReport(longReport(Language::Russian)), pdf,
+                                          progress.hook()),
+                 QString());
+        QVERIFY(!progress.dialog());
+        QVERIFY(!progress.cancelled());
+        int pages = 0;
+        pageSize(pdf, &pages);
+        QVERIFY(pages > 1);
+    }
+
+    // Cancel while the preview draws its pages closes the preview: half a report is none.
+    void preview_cancelClosesIt() {
+        DrawingProgress::setShowAfter(std::chrono::milliseconds(0));
+        QTimer clicker;
+        int clicks = 0;
+        QObject::connect(&clicker, &QTimer::timeout, &clicker, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* p = qobject_cast<QProgressDialog*>(w); p && p->isVisible()) {
+                    ++clicks;
+                    p->findChild<QPushButton*>()->click();
+                }
+        });
+        clicker.start(1);
+        QPointer<QPrintPreviewDialog> dialog =
+            ReportPrinter::openPreview(buildReport(longReport(Language::Russian)), nullptr);
+        QTRY_VERIFY(!dialog);
+        QCOMPARE(clicks, 1);
     }
 
     void unwritablePdfPath_isReported() {

@@ -59,6 +59,16 @@ private slots:
         QTest::newRow("three-digit years") << QStringLiteral("входит в итоги целиком");
         QTest::newRow("net total") << QStringLiteral("при любом числе лет");
         QTest::newRow("30-day months") << QStringLiteral("360 дней");
+        // clang-format off
+        QTest::newRow("undo") << QStringLiteral("\"Отменить\" (\"Ctrl\" + \"Z\")");
+        QTest::newRow("redo") << QStringLiteral("(\"Ctrl\" + \"Y\", \"Ctrl\" + \"Shift\" + \"Z\")");
+        QTest::newRow("record check") << QStringLiteral("\"Проверить записи\" (\"Ctrl\" + \"R\")");
+        QTest::newRow("copy") << QStringLiteral("\"Копировать расчет\" (\"Ctrl\" + \"Shift\" + \"C\")");
+        QTest::newRow("preview") << QStringLiteral("\"Предварительный просмотр\"");
+        QTest::newRow("PDF") << QStringLiteral("\"Сохранить отчет в PDF\"");
+        QTest::newRow("Esc closes help") << QStringLiteral("Esc или двойной щелчок по тексту закрывает окно");
+        QTest::newRow("totals kept by a language switch") << QStringLiteral("итоги при этом не меняются");
+        // clang-format on
     }
     void describesTheProgramsOwnBehaviour() {
         QFETCH(QString, phrase);
@@ -66,6 +76,12 @@ private slots:
         flat.replace(QStringLiteral("\r\n  "), QStringLiteral(" "));
         flat.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
         QVERIFY2(flat.contains(phrase), qPrintable(phrase));
+    }
+
+    // The totals keep their figures through a language switch; the text no longer says
+    // otherwise.
+    void noZeroTotalsAfterLanguageSwitch() {
+        QVERIFY(!helpText().contains(QStringLiteral("00-00-00")));
     }
 
     void htmlPage() {
