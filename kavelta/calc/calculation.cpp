@@ -36,8 +36,11 @@ void Calculation::store(int row, Field field, const QString& text) {
     if (stored == text) return;
     stored = text;
     if (field == Field::Coefficient) m_autoCoefficient[size_t(row)] = false;
-    if (field == Field::Start || field == Field::End || field == Field::Coefficient)
+    if (field == Field::Start || field == Field::End || field == Field::Coefficient) {
         m_findingsStale = true;
+        m_calendarMethodStale = true;
+    }
+    if (field == Field::Start || field == Field::End) m_countsStale = true;
     m_changes.fields.set(Changes::index(row, field));
     ++m_revision;
 }
@@ -98,8 +101,8 @@ std::array<RowTexts, kRows> Calculation::rows() const {
 }
 
 CalculationState Calculation::state() const {
-    return {rows(),     m_autoCoefficient, m_name,        m_enterprise, m_dismissalDayCounts,
-            m_studyCap, m_calendar,        m_preferential};
+    return {rows(),     m_autoCoefficient, m_name,     m_enterprise,  m_dismissalDayCounts,
+            m_studyCap, m_method,          m_calendar, m_preferential};
 }
 
 void Calculation::restore(const CalculationState& state) {
@@ -120,16 +123,15 @@ void Calculation::restore(const CalculationState& state) {
         ++m_revision;
     }
     if (m_enterprise != state.enterprise || m_dismissalDayCounts != state.dismissalDayCounts ||
-        m_studyCap != state.studyCap) {
-        m_changes.options = true;
-        ++m_revision;
-    }
+        m_studyCap != state.studyCap || m_method != state.method)
+        optionsChanged();
     m_enterprise = state.enterprise;
     m_dismissalDayCounts = state.dismissalDayCounts;
     m_studyCap = state.studyCap;
+    m_method = state.method;
     m_calendar = state.calendarTotal;
     m_preferential = state.preferentialTotal;
-    m_findingsStale = true;
+    m_findingsStale = m_countsStale = m_calendarMethodStale = true;
     m_changes.restored = true;
     showTotalsInLanguage();
 }
@@ -157,29 +159,67 @@ bool Calculation::rowHoldsData(int i) const {
            !text(i, Field::Coefficient).isEmpty() || !note(i).isEmpty();
 }
 
+void Calculation::optionsChanged() {
+    ++m_revision;
+    m_findingsStale = m_calendarMethodStale = true;
+    m_changes.options = true;
+}
+
 void Calculation::setEnterprise(Enterprise type) {
     const Batch batch(*this);
     if (m_enterprise == type) return;
     m_enterprise = type;
-    ++m_revision;
-    m_changes.options = true;
+    optionsChanged();
 }
 
 void Calculation::setDismissalDayCounts(bool on) {
     const Batch batch(*this);
     if (m_dismissalDayCounts == on) return;
     m_dismissalDayCounts = on;
-    ++m_revision;
-    m_findingsStale = true;
-    m_changes.options = true;
+    optionsChanged();
 }
 
 void Calculation::setStudyCap(bool on) {
     const Batch batch(*this);
     if (m_studyCap == on) return;
     m_studyCap = on;
-    ++m_revision;
-    m_changes.options = true;
+    optionsChanged();
+}
+
+void Calculation::setMethod(CountMethod method) {
+    const Batch batch(*this);
+    if (m_method == method) return;
+    m_method = method;
+    optionsChanged();
+}
+
+const std::vector<RowCount>& Calculation::counts() const {
+    if (m_countsStale) {
+        const auto all = rows();
+        m_counts = countRows(all);
+        m_countsStale = false;
+    }
+    return m_counts;
+}
+
+LeftOutRows Calculation::leftOutRows() const {
+    if (m_mode == EntryMode::Intervals) return {};
+    return leftOutOfTotals(counts());
+}
+
+const CalendarMethodTotals& Calculation::calendarMethodTotals() const {
+    if (m_calendarMethodStale) {
+        const auto all = rows();
+        const auto periods = calendarPeriods(all, counts(), rowOptions());
+        m_calendarMethod = kavelta::calendarMethodTotals(periods, m_studyCap);
+        m_calendarMethodStale = false;
+    }
+    return m_calendarMethod;
+}
+
+std::vector<JoinedPeriods> Calculation::joinedPeriods() const {
+    if (m_method != CountMethod::Calendar || m_mode != EntryMode::Periods) return {};
+    return calendarMethodTotals().joined;
 }
 
 void Calculation::setMode(EntryMode mode) {

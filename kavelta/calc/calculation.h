@@ -9,12 +9,16 @@
 // the coefficient "1", then both lengths, then the totals); what they changed is collected
 // and told once, through `changed`, when the outermost operation ends. A caller that runs
 // several calls as one operation holds a `Batch`.
+#include "calendartotals.h"
 #include "changes.h"
+#include "countedrows.h"
+#include "countmethod.h"
 #include "daycount.h"
 #include "enterprise.h"
 #include "language.h"
 #include "recordcheck.h"
 #include "rowtexts.h"
+#include "working.h"
 
 #include <QList>
 #include <QObject>
@@ -34,6 +38,7 @@ struct CalculationState {
     Enterprise enterprise = Enterprise::Civil;
     bool dismissalDayCounts = false;
     bool studyCap = true;
+    CountMethod method = CountMethod::Days360;
     Span calendarTotal, preferentialTotal;
     bool operator==(const CalculationState&) const = default;
 };
@@ -101,6 +106,13 @@ public:
     void setDismissalDayCounts(bool on);
     bool studyCapOn() const { return m_studyCap; }
     void setStudyCap(bool on);
+    // How lengths and totals are counted: the program's 30-day months, or the calendar
+    // method of the insurance-service rules.
+    CountMethod method() const { return m_method; }
+    void setMethod(CountMethod method);
+    RowOptions rowOptions() const {
+        return {m_dismissalDayCounts, m_studyCap, m_enterprise == Enterprise::Power};
+    }
     EntryMode mode() const { return m_mode; }
     void setMode(EntryMode mode);
     Language language() const { return m_language; }
@@ -110,6 +122,11 @@ public:
     // The totals last carried, as exact decimals.
     Span calendarTotal() const { return m_calendar; }
     Span preferentialTotal() const { return m_preferential; }
+    // The rows the totals leave out and why: a row whose dates the record check names as an
+    // error counts nothing (the intervals mode counts what is typed).
+    LeftOutRows leftOutRows() const;
+    // The periods the calendar method joined into one stretch (none in the other method).
+    std::vector<JoinedPeriods> joinedPeriods() const;
 
     // --- the rules ---
     // Both lengths of a row from its dates and coefficient, and the totals after them.
@@ -150,7 +167,13 @@ private:
     // intervals mode, where they are the data).
     QList<Field> movingFields() const;
     template <typename Move> void moveRows(int from, Move move);
+    bool calendarMethodCounts() const;
     Span columnTotal(Field column) const;
+    // Whether each row counts, worked out when first asked after a date changed.
+    const std::vector<RowCount>& counts() const;
+    // The calendar method's totals, worked out when first asked after a row or option changed.
+    const CalendarMethodTotals& calendarMethodTotals() const;
+    void optionsChanged();
     void showTotal(Total which, const Span& span);
     void totalsSeen(bool withNet);
 
@@ -171,6 +194,10 @@ private:
     std::array<RowTexts, kRows> m_saved;
     mutable std::vector<Finding> m_findings;
     mutable bool m_findingsStale = true;
+    mutable std::vector<RowCount> m_counts;
+    mutable bool m_countsStale = true;
+    mutable CalendarMethodTotals m_calendarMethod;
+    mutable bool m_calendarMethodStale = true;
     QString m_savedName;
     QString m_name;
     std::array<QString, kTotals.size()> m_totals;
@@ -179,6 +206,7 @@ private:
     Enterprise m_enterprise = Enterprise::Civil;
     bool m_dismissalDayCounts = false;
     bool m_studyCap = true;
+    CountMethod m_method = CountMethod::Days360;
     EntryMode m_mode = EntryMode::Periods;
     Language m_language = Language::Russian;
 };

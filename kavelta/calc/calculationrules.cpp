@@ -1,5 +1,6 @@
 #include "calculation.h"
 #include "evaluation.h"
+#include "monthrule.h"
 
 namespace kavelta {
 
@@ -32,11 +33,16 @@ void Calculation::evaluateRow(int i) {
         store(i, Field::Coefficient, QStringLiteral("1"));
         m_autoCoefficient[size_t(i)] = true;
     }
-    const Decimal k = Decimal::read(text(i, Field::Coefficient));
     evaluateCalendar(i);
-    const PreferentialResult p = PreferentialSpan(start, end, k, m_dismissalDayCounts);
-    if (p.negative && m_changes.reversedRow < 0) m_changes.reversedRow = i;
-    store(i, Field::Preferential, RowSpanText(studyCap(p.span, k, m_studyCap)));
+    if (m_method == CountMethod::Calendar) {
+        const RowWorking w = workCalendarRow(start, end, text(i, Field::Coefficient), rowOptions());
+        store(i, Field::Preferential, w.preferentialText);
+    } else {
+        const Decimal k = Decimal::read(text(i, Field::Coefficient));
+        const PreferentialResult p = PreferentialSpan(start, end, k, m_dismissalDayCounts);
+        if (p.negative && m_changes.reversedRow < 0) m_changes.reversedRow = i;
+        store(i, Field::Preferential, RowSpanText(studyCap(p.span, k, m_studyCap)));
+    }
     preferentialTotals(i);
 }
 
@@ -44,9 +50,18 @@ void Calculation::evaluateCalendar(int i) {
     const Batch batch(*this);
     const QString start = text(i, Field::Start), end = text(i, Field::End);
     if (!usableDate(start) || !usableDate(end)) return;
-    const CalendarResult c = CalendarSpan(start, end, m_dismissalDayCounts);
-    if (c.negative && m_changes.reversedRow < 0) m_changes.reversedRow = i;
-    store(i, Field::Calendar, RowSpanText(c.span));
+    if (m_method == CountMethod::Calendar) {
+        // A row the totals leave out shows no lengths; an end before the start is still told.
+        if (counts()[size_t(i)].reason == LeftOutReason::ReversedPeriod &&
+            m_changes.reversedRow < 0)
+            m_changes.reversedRow = i;
+        const RowWorking w = workCalendarRow(start, end, text(i, Field::Coefficient), rowOptions());
+        store(i, Field::Calendar, w.calendarText);
+    } else {
+        const CalendarResult c = CalendarSpan(start, end, m_dismissalDayCounts);
+        if (c.negative && m_changes.reversedRow < 0) m_changes.reversedRow = i;
+        store(i, Field::Calendar, RowSpanText(c.span));
+    }
     calendarTotals();
 }
 
@@ -61,7 +76,8 @@ void Calculation::preferentialTotals(int i) {
     const Batch batch(*this);
     if (studyRow(i)) store(i, Field::Calendar, text(i, Field::Preferential));
     totalsSeen(false);
-    m_preferential = columnTotal(Field::Preferential);
+    m_preferential = calendarMethodCounts() ? calendarMethodTotals().preferential
+                                            : columnTotal(Field::Preferential);
     showTotal(Total::Preferential, m_preferential);
     // The study row's calendar length changed with it: the calendar total is always the sum
     // of the calendar column as it now stands.
@@ -78,7 +94,8 @@ void Calculation::calendarTotals() {
     for (int r = 0; r < kRows; ++r)
         if (studyRow(r)) store(r, Field::Calendar, text(r, Field::Preferential));
     totalsSeen(true);
-    m_calendar = columnTotal(Field::Calendar);
+    m_calendar =
+        calendarMethodCounts() ? calendarMethodTotals().calendar : columnTotal(Field::Calendar);
     showTotal(Total::Calendar, m_calendar);
     netTotals();
 }
@@ -102,16 +119,22 @@ void Calculation::showTotal(Total which, const Span& span) {
     setTotalText(which, last.text);
 }
 
+// The calendar method counts dated periods; typed intervals are always summed.
+bool Calculation::calendarMethodCounts() const {
+    return m_method == CountMethod::Calendar && m_mode == EntryMode::Periods;
+}
+
 Span Calculation::columnTotal(Field column) const {
     // Typed intervals are read as a clerk writes them; lengths the program wrote keep their
-    // reading.
-    const bool typed = column == Field::Preferential && m_mode == EntryMode::Intervals;
+    // reading, and a row whose dates are in error adds nothing.
+    const bool typed = m_mode == EntryMode::Intervals;
     SpanSum sum;
-    for (const Row& row : m_rows) {
-        if (typed)
-            sum.addInterval(row.texts[size_t(column)]);
-        else
-            sum.add(row.texts[size_t(column)]);
+    for (int i = 0; i < kRows; ++i) {
+        const QString& t = m_rows[size_t(i)].texts[size_t(column)];
+        if (typed && column == Field::Preferential)
+            sum.addInterval(t);
+        else if (typed || counts()[size_t(i)].use != RowUse::LeftOut)
+            sum.add(t);
     }
     return sum.carried();
 }

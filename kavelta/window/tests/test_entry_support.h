@@ -109,7 +109,8 @@ inline RowResult expectedRow(const ServiceFrm& frm, int row) {
             kavelta::RowSpanText(kavelta::studyCap(p.span, k, frm.calculation().studyCapOn()))};
 }
 
-// Every row and every total agrees with the model (civil enterprise, periods mode).
+// Every row and every total agrees with the model (civil enterprise, periods mode); rows
+// whose dates are not a real period show their lengths but add nothing to the totals.
 inline bool consistent(const ServiceFrm& frm, QString* why) {
     kavelta::SpanSum cal, pref;
     for (int r = 0; r < kavelta::kRows; ++r) {
@@ -122,6 +123,10 @@ inline bool consistent(const ServiceFrm& frm, QString* why) {
                             e.calendar, e.preferential);
             return false;
         }
+        // A row whose dates are no real period counts nothing in the totals.
+        const QDate start = QDate::fromString(ui(frm).Text1[size_t(r)]->text(), u"dd.MM.yyyy");
+        const QDate end = QDate::fromString(ui(frm).Text2[size_t(r)]->text(), u"dd.MM.yyyy");
+        if (!start.isValid() || !end.isValid() || end < start) continue;
         cal.add(e.calendar);
         pref.add(e.preferential);
     }
