@@ -5,8 +5,8 @@
 //   startup_probe kavelta | startup_probe empty | startup_probe text | startup_probe text-warm
 #include "common/startup.h"
 #include "common/window.h"
-#include "kavelta/window/startup.h"
 #include "kavelta/window/servicefrm.h"
+#include "kavelta/window/startup.h"
 
 #include <QApplication>
 #include <QLabel>

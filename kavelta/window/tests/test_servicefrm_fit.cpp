@@ -5,8 +5,8 @@
 #include "common/testing/kvtest.h"
 #include "common/window.h"
 #include "formview.h"
-#include "kavelta/window/startup.h"
 #include "kavelta/window/servicefrm.h"
+#include "kavelta/window/startup.h"
 #include "store_support.h"
 
 #include <QMenuBar>
