@@ -1,3 +1,4 @@
+#include "common/commandline.h"
 #include "common/startup.h"
 #include "common/window.h"
 #include "dorvika/experiencewindow.h"
@@ -5,6 +6,13 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    // Read before the application exists: --help and --version need no display.
+    kv::CommandLine commandLine(
+        QStringLiteral("dorvika"), QStringLiteral(KV_VERSION),
+        QStringLiteral("Дорвика: стаж работы по датам приёма и увольнения, промежуток за "
+                       "промежутком."));
+    if (const auto status = commandLine.process(argc, argv)) return *status;
+
     kv::FontConfigWarmUp fonts;
     QApplication app(argc, argv);
     fonts.wait();

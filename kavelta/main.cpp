@@ -1,17 +1,24 @@
+#include "common/commandline.h"
 #include "common/startup.h"
 #include "common/window.h"
-#include "kavelta/window/module01.h"
+#include "kavelta/window/startup.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    // Read before the application exists: --help and --version need no display.
+    kv::CommandLine commandLine(QStringLiteral("kavelta"), QStringLiteral(KV_VERSION),
+                                QStringLiteral("Кавелта: стаж работы и выслуга лет по периодам."));
+    commandLine.addArgument(QStringLiteral("файл"),
+                            QStringLiteral("сохранённый расчёт (.kav), открываемый при запуске"));
+    if (const auto status = commandLine.process(argc, argv)) return *status;
+    const QStringList files = commandLine.parser().positionalArguments();
+
     kv::FontConfigWarmUp fonts;
     QApplication app(argc, argv);
     fonts.wait();
     kv::prepareApplication(app);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.kavelta"));
-    // One optional argument: a saved calculation to open. Nothing else is read.
-    const QStringList args = QCoreApplication::arguments();
-    kavelta::Module01::Main(args.size() > 1 ? args.at(1) : QString());
+    kavelta::startKavelta(files.value(0));
     return QApplication::exec();
 }

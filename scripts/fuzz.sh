@@ -1,14 +1,23 @@
 #!/bin/bash
 # Builds the libFuzzer targets with clang, AddressSanitizer and UBSan in their own folder and
-# runs each for a bounded time on its seed corpus (fuzz/corpus/<target>). Any crash, leak,
-# timeout, memory blow-up or sanitizer report fails the run; the input that caused it is left
-# in the work folder, to be fixed and then kept in the corpus as a regression case.
-#   FUZZ_TIME=30 (seconds per target)   FUZZ_TARGETS="fuzz_numread ..." (default: all)
+# runs each on its corpus (fuzz/corpus/<target>).
+#   fuzz.sh            fuzzing: each target for a bounded time, looking for new inputs
+#   fuzz.sh --replay   each target over its saved inputs only, once each (scripts/test.sh)
+#   FUZZ_TIME=30 (seconds per target when fuzzing)   FUZZ_TARGETS="fuzz_numread ..." (default: all)
+# Any crash, leak, timeout, memory blow-up or sanitizer report fails the run; the input that
+# caused it is left in the work folder, to be fixed and then kept in the corpus as a
+# regression case.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-fuzz"
 work="$build/run"
 seconds="${FUZZ_TIME:-30}"
+replay=no
+case "${1:-}" in
+    --replay) replay=yes ;;
+    "") ;;
+    *) echo "usage: fuzz.sh [--replay]" >&2; exit 2 ;;
+esac
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++ -DKV_FUZZ=ON -DKV_SANITIZE=ON -DKV_TESTS=OFF \
@@ -26,9 +35,21 @@ for t in $targets; do
   [ -x "$exe" ] || { echo "fuzz: no executable for $t" >&2; failed="$failed $t"; continue; }
   rm -rf "$work/$t" && mkdir -p "$work/$t/found" "$work/$t/artifacts" "$root/fuzz/corpus/$t"
   log="$work/$t/log.txt"
-  # New inputs go into the work folder; the kept corpus is only read.
-  if "$exe" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 -print_final_stats=1 \
-      -artifact_prefix="$work/$t/artifacts/" "$work/$t/found" "$root/fuzz/corpus/$t" >"$log" 2>&1; then
+  limits=(-timeout=5 -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$work/$t/artifacts/")
+  if [ "$replay" = yes ]; then
+    # -runs=0: every saved input is run once while the corpus is read, and nothing more.
+    run=("$exe" "${limits[@]}" -runs=0 "$root/fuzz/corpus/$t")
+  else
+    # New inputs go into the work folder; the kept corpus is only read.
+    run=("$exe" "${limits[@]}" -max_total_time="$seconds" "$work/$t/found" "$root/fuzz/corpus/$t")
+  fi
+  if "${run[@]}" >"$log" 2>&1; then
+    if [ "$replay" = yes ]; then
+      inputs=$(find "$root/fuzz/corpus/$t" -type f | wc -l)
+      cov=$(grep -E '^#[0-9]+.*(INITED|DONE)' "$log" | tail -1 | grep -o 'cov: [0-9]*' | grep -o '[0-9]*' || true)
+      echo "fuzz: $t ok: its $inputs saved inputs replayed, ${cov:-?} edges covered"
+      continue
+    fi
     runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || true)
     last=$(grep -E '^#[0-9]+.*(DONE|pulse|NEW|REDUCE)' "$log" | tail -1 || true)
     cov=$(echo "$last" | grep -o 'cov: [0-9]*' | grep -o '[0-9]*' || true)

@@ -3,17 +3,18 @@
 # installs it with dpkg into a scratch root whose package database holds the installed
 # packages it depends on (so dpkg checks them as on a real machine), then starts each
 # installed program off screen until its window is painted, and ends it; kavelta also as
-# its menu entry starts it for a double-clicked ".kav" file.
-# Exit 77 (skipped) when cpack or dpkg's tools are missing.
+# its menu entry starts it for a double-clicked ".kav" file. Last, lintian checks the package
+# as Debian checks its own: no error and no warning.
+# A missing tool skips the check, or fails it under scripts/test.sh (see tools.sh).
 #   check_deb.sh BUILD_DIR [CPACK]
 set -uo pipefail
 build="$1"
 cpack="${2:-cpack}"
-for tool in "$cpack" dpkg dpkg-deb dpkg-query dpkg-shlibdeps; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "SKIP: missing $tool"
-        exit 77
-    fi
+here="$(cd "$(dirname "$0")" && pwd)"
+source "$here/tools.sh"
+# file: dpkg-shlibdeps, which works out the dependencies, asks it what each program is.
+for tool in "$cpack" dpkg dpkg-deb dpkg-query dpkg-shlibdeps file; do
+    command -v "$tool" >/dev/null 2>&1 || skip_for_missing "$tool"
 done
 work="$(mktemp -d)"
 pids=()
@@ -52,6 +53,10 @@ for want in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberat
     grep -Fxq "$want" <<<"$depends_names" || fail "Depends lacks $want"
 done
 [ "$(dpkg-deb -f "$deb" Package)" = kavelta ] || fail "package name is not kavelta"
+[ -n "$(dpkg-deb -f "$deb" Section)" ] || fail "no Section"
+newest="$(sed -n '1s/^kavelta (\([^)]*\)).*/\1/p' "$here/../debian/changelog")"
+[ "$(dpkg-deb -f "$deb" Version)" = "$newest" ] ||
+    fail "version $(dpkg-deb -f "$deb" Version), the changelog's newest is $newest"
 
 # A scratch root whose database knows the host's packages that the .deb depends on.
 root="$work/root"
@@ -73,9 +78,18 @@ dpkg --root="$root" -s kavelta 2>/dev/null | grep -q '^Status: install ok instal
     fail "kavelta not installed in the scratch root"
 for f in usr/share/applications/org.example.kavelta.desktop usr/share/mime/packages/kavelta.xml \
     usr/share/icons/hicolor/scalable/apps/org.example.dorvika.svg \
-    usr/share/metainfo/org.example.sekundor.metainfo.xml; do
+    usr/share/metainfo/org.example.sekundor.metainfo.xml \
+    usr/share/doc/kavelta/copyright usr/share/doc/kavelta/changelog.Debian.gz \
+    usr/share/lintian/overrides/kavelta; do
     [ -f "$root/$f" ] || fail "/$f not installed"
 done
+for program in "${programs[@]}"; do
+    for page in "usr/share/man/man1/$program.1.gz" "usr/share/man/ru/man1/$program.1.gz"; do
+        [ -f "$root/$page" ] || fail "/$page not installed"
+    done
+done
+[ "$(gzip -dc "$root/usr/share/doc/kavelta/changelog.Debian.gz" 2>/dev/null)" = "$(cat "$here/../debian/changelog")" ] ||
+    fail "changelog.Debian.gz is not packaging/debian/changelog"
 
 # Each program paints its window into a file in its working folder (the minimal platform
 # saves every flushed window); once the file is there the program is running and is ended.
@@ -132,5 +146,16 @@ done
 # As the menu entry starts it for a double-clicked saved calculation (Exec=kavelta %f).
 start_and_end kavelta-with-file kavelta "$(dirname "$0")/fixtures/ivanov.kav"
 
+# lintian, Debian's own check, with the package's overrides (each says why).
+if command -v lintian >/dev/null 2>&1; then
+    lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1
+    status=$?
+    grep -v 'running with root privileges' "$work/lintian.log"
+    [ "$status" -eq 0 ] || fail "lintian reports errors or warnings (exit $status)"
+else
+    lintian_missing=yes
+fi
+
 [ "$failed" -eq 0 ] || exit 1
-echo "package built, installed and started"
+[ -z "${lintian_missing:-}" ] || skip_for_missing lintian
+echo "package built, installed, started and checked by lintian"

@@ -3,11 +3,13 @@
 # the programs, each menu entry (desktop-file-validate), its metainfo (appstreamcli
 # validate-tree, or appstream-util), its icon in every size, and the ".kav" file type
 # (well-formed XML that update-mime-database turns into a "*.kav" glob for kavelta's type).
-# Exit 77 (skipped) when every check that could run passed but a checking tool is missing.
+# When every check that could run passed but a checking tool is missing, skipped (exit 77),
+# or failed under scripts/test.sh (see tools.sh).
 #   check_install.sh BUILD_DIR [CMAKE]
 set -uo pipefail
 build="$1"
 cmake="${2:-cmake}"
+source "$(dirname "$0")/tools.sh"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 prefix="$work/usr"
@@ -134,7 +136,6 @@ fi
 
 [ "$failed" -eq 0 ] || exit 1
 if [ ${#missing[@]} -gt 0 ]; then
-    echo "SKIP: missing $(printf '%s\n' "${missing[@]}" | sort -u | tr '\n' ' ')"
-    exit 77
+    skip_for_missing $(printf '%s\n' "${missing[@]}" | sort -u)
 fi
 echo "installed tree checked"

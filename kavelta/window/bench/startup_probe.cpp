@@ -5,8 +5,8 @@
 //   startup_probe kavelta | startup_probe empty | startup_probe text | startup_probe text-warm
 #include "common/startup.h"
 #include "common/window.h"
-#include "kavelta/window/module01.h"
 #include "kavelta/window/servicefrm.h"
+#include "kavelta/window/startup.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
         shown = w;
     } else {
         kv::prepareApplication(app);
-        shown = kavelta::Module01::Main();
+        shown = kavelta::startKavelta();
     }
     // Painted as the display reports the window shown: with a window manager that is a
     // while after show() returns.

@@ -2,8 +2,8 @@
 #include "common/testing/kvtest.h"
 #include "common/window.h"
 #include "formview.h"
-#include "kavelta/window/module01.h"
 #include "kavelta/window/servicefrm.h"
+#include "kavelta/window/startup.h"
 #include "store_support.h"
 
 #include <QPointer>
@@ -62,7 +62,7 @@ private slots:
     }
     void everyWayOutEndsTheProgram() {
         QFETCH(WayOut, way);
-        QPointer<ServiceFrm> frm = kavelta::Module01::Main();
+        QPointer<ServiceFrm> frm = kavelta::startKavelta();
         QVERIFY(QTest::qWaitForWindowActive(frm));
         QTRY_VERIFY(ui(*frm).Text1[0]->hasFocus());
         frm->move(150, 120);

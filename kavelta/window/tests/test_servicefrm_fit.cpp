@@ -5,8 +5,8 @@
 #include "common/testing/kvtest.h"
 #include "common/window.h"
 #include "formview.h"
-#include "kavelta/window/module01.h"
 #include "kavelta/window/servicefrm.h"
+#include "kavelta/window/startup.h"
 #include "store_support.h"
 
 #include <QMenuBar>
@@ -34,7 +34,7 @@ struct Started {
 // The window as the program starts it, with `stored` in the settings.
 void start(Started& s, const QMap<QString, QString>& stored = {}) {
     kavelta::test::resetStore(stored);
-    s.frm = kavelta::Module01::Main();
+    s.frm = kavelta::startKavelta();
     QVERIFY(QTest::qWaitForWindowExposed(s.frm));
     s.area = s.frm->findChild<QScrollArea*>(QStringLiteral("clientArea"));
     s.client = s.frm->findChild<QWidget*>(QStringLiteral("client"));

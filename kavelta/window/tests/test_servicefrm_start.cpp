@@ -3,8 +3,8 @@
 #include "common/testing/kvtest.h"
 #include "common/window.h"
 #include "formview.h"
-#include "kavelta/window/module01.h"
 #include "kavelta/window/servicefrm.h"
+#include "kavelta/window/startup.h"
 #include "store_support.h"
 
 #include <QAction>
@@ -165,7 +165,7 @@ private slots:
     }
 
     void focusStartsInFirstStartDate() {
-        ServiceFrm* frm = kavelta::Module01::Main();
+        ServiceFrm* frm = kavelta::startKavelta();
         QVERIFY(QTest::qWaitForWindowActive(frm));
         QTRY_VERIFY(ui(*frm).Text1[0]->hasFocus());
         QCOMPARE(frm->currentRow(), 0);

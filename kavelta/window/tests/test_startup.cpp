@@ -2,15 +2,15 @@
 #include "common/seams.h"
 #include "common/testing/kvtest.h"
 #include "formview.h"
-#include "kavelta/window/module01.h"
 #include "kavelta/window/servicefrm.h"
+#include "kavelta/window/startup.h"
 
 #include <QPointer>
 
 using kavelta::ServiceFrm;
 
 // The program started with a saved calculation, as a double-click on a ".kav" file does.
-class TestModule01 : public QObject {
+class TestStartup : public QObject {
     Q_OBJECT
 private slots:
     void init() { kv::MessageBox::clear(); }
@@ -18,7 +18,7 @@ private slots:
     void opensTheFileItIsGiven() {
         const QString path = QFINDTESTDATA("../../../packaging/tests/fixtures/ivanov.kav");
         QVERIFY(!path.isEmpty());
-        QPointer<ServiceFrm> frm = kavelta::Module01::Main(path);
+        QPointer<ServiceFrm> frm = kavelta::startKavelta(path);
         QVERIFY(QTest::qWaitForWindowExposed(frm));
         QCOMPARE(frm->windowTitle(), QStringLiteral("Кавелта ") + path);
         QCOMPARE(ui(*frm).Text6->text(), QStringLiteral("Иванов Иван Иванович"));
@@ -32,8 +32,7 @@ private slots:
     }
 
     void unreadablePathSaysSoAndStartsEmpty() {
-        QPointer<ServiceFrm> frm =
-            kavelta::Module01::Main(QStringLiteral("/nonexistent/расчет.kav"));
+        QPointer<ServiceFrm> frm = kavelta::startKavelta(QStringLiteral("/nonexistent/расчет.kav"));
         QVERIFY(QTest::qWaitForWindowExposed(frm));
         QCOMPARE(kv::MessageBox::shown().size(), 1);
         QCOMPARE(kv::MessageBox::shown().first().prompt, QStringLiteral("Файл не найден"));
@@ -44,7 +43,7 @@ private slots:
     }
 
     void withoutArgumentStartsAsBefore() {
-        QPointer<ServiceFrm> frm = kavelta::Module01::Main();
+        QPointer<ServiceFrm> frm = kavelta::startKavelta();
         QVERIFY(QTest::qWaitForWindowExposed(frm));
         QCOMPARE(frm->windowTitle(), QStringLiteral("Тевиола"));
         QVERIFY(kv::MessageBox::shown().isEmpty());
@@ -54,5 +53,5 @@ private slots:
     }
 };
 
-KV_TEST_MAIN(TestModule01)
-#include "test_module01.moc"
+KV_TEST_MAIN(TestStartup)
+#include "test_startup.moc"

@@ -1,10 +1,10 @@
-#include "module01.h"
+#include "startup.h"
 
 #include "servicefrm.h"
 
-namespace kavelta::Module01 {
+namespace kavelta {
 
-ServiceFrm* Main(const QString& calculationPath) {
+ServiceFrm* startKavelta(const QString& calculationPath) {
     auto* frm = new ServiceFrm;
     frm->setAttribute(Qt::WA_DeleteOnClose, true);
     frm->restoreSettings();
@@ -13,4 +13,4 @@ ServiceFrm* Main(const QString& calculationPath) {
     return frm;
 }
 
-} // namespace kavelta::Module01
+} // namespace kavelta
