@@ -83,6 +83,7 @@ public:
     void setEnterprise(Enterprise type);
     void setStudyCap(bool on);
     void setDismissalDayCounts(bool on);
+    void setMethod(CountMethod method);
     // A change of mode rewrites the grid's meaning: the steps before it cannot be taken back.
     void setMode(EntryMode mode);
 

@@ -114,6 +114,15 @@ void Editor::setDismissalDayCounts(bool on) {
     });
 }
 
+void Editor::setMethod(CountMethod method) {
+    operation([&] {
+        step(StepKind::Options, -1, [&] {
+            m_calculation.setMethod(method);
+            recalculate();
+        });
+    });
+}
+
 void Editor::setMode(EntryMode mode) {
     operation([&] {
         endVisit();

@@ -31,6 +31,7 @@ constexpr KeyLine kKeys[] = {
     {Settings::TimelineInReport,  "TimelineInReport", "0"},
     {Settings::RecentFiles,       "RecentFiles",      ""},
     {Settings::LastFolder,        "LastFolder",       ""},
+    {Settings::Method,            "CountMethod",      "360"},
 };
 // clang-format on
 
@@ -74,6 +75,17 @@ std::optional<QList<int>> yearList(const QString& text) {
 }
 
 } // namespace
+
+CountMethod Settings::method() const {
+    return text(Method).trimmed().compare(u"calendar", Qt::CaseInsensitive) == 0
+               ? CountMethod::Calendar
+               : CountMethod::Days360;
+}
+
+void Settings::setMethod(CountMethod method) {
+    setText(Method, method == CountMethod::Calendar ? QStringLiteral("calendar")
+                                                    : QStringLiteral("360"));
+}
 
 QString Settings::storedName(Key key) {
     return QString::fromLatin1(kKeys[key].storedName);

@@ -9,6 +9,7 @@
 // file when the event loop is next idle.
 #include "settingsstore.h"
 
+#include "kavelta/calc/countmethod.h"
 #include "kavelta/calc/enterprise.h"
 #include "kavelta/calc/language.h"
 
@@ -33,6 +34,7 @@ public:
         TimelineInReport,
         RecentFiles, // the last files opened or saved, newest first
         LastFolder,  // where the last file was opened or saved
+        Method,      // how lengths and totals are counted
         KeyCount
     };
 
@@ -60,6 +62,11 @@ public:
     void setLanguage(Language language);
     // The number stored under "RazmerXY" (1 full headings, 0 short ones); never written.
     std::optional<double> columnHeadings() const;
+
+    // Stored "360" for the program's 30-day months (also when missing), "calendar" for the
+    // calendar method of the insurance-service rules.
+    CountMethod method() const;
+    void setMethod(CountMethod method);
 
     // --- for the features to come ---
     // Whole years, stored "1, 3, 5"; a text that is not such a list reads as the default.

@@ -5,6 +5,7 @@
 
 #include "common/controls.h"
 #include "kavelta/calc/calculation.h"
+#include "kavelta/calc/monthrule.h"
 #include "kavelta/calc/working.h"
 #include "kavelta/lang/captions.h"
 
@@ -17,6 +18,11 @@ namespace {
 
 const QColor kErrorColour(190, 0, 0);
 const QColor kNoticeColour(150, 90, 0);
+
+RowWorking workRowWithSteps(QStringView start, QStringView end, QStringView coefficient,
+                            const RowOptions& options) {
+    return workRow(start, end, coefficient, options);
+}
 
 QString lengthWord(Field field, Language language) {
     const lang::Caption* c =
@@ -59,13 +65,14 @@ void CheckDisplay::showWorking(int row) {
     m_workingStale[size_t(row)] = false;
     const Language language = m_calculation.language();
     const bool periods = m_calculation.mode() == EntryMode::Periods;
-    const RowOptions options{m_calculation.dismissalDayCounts(), m_calculation.studyCapOn(),
-                             m_calculation.enterprise() == Enterprise::Power};
+    const RowOptions options = m_calculation.rowOptions();
+    const bool calendarMethod = m_calculation.method() == CountMethod::Calendar;
     const QChar sep(0x1F);
     QString key = QString::number(int(language)) + sep + QString::number(int(periods)) + sep +
                   QString::number(int(options.dismissalDayCounts)) +
                   QString::number(int(options.studyCapOn)) +
-                  QString::number(int(options.powerStructures));
+                  QString::number(int(options.powerStructures)) +
+                  QString::number(int(calendarMethod));
     for (Field f : kFields)
         key += sep + m_calculation.text(row, f);
     auto known = m_workingTips.constFind(key);
@@ -73,9 +80,10 @@ void CheckDisplay::showWorking(int row) {
         QString calendarTip = lengthWord(Field::Calendar, language);
         QString preferentialTip = lengthWord(Field::Preferential, language);
         if (periods) {
+            const auto work = calendarMethod ? workCalendarRow : workRowWithSteps;
             const RowWorking w =
-                workRow(m_calculation.text(row, Field::Start), m_calculation.text(row, Field::End),
-                        m_calculation.text(row, Field::Coefficient), options);
+                work(m_calculation.text(row, Field::Start), m_calculation.text(row, Field::End),
+                     m_calculation.text(row, Field::Coefficient), options);
             // Only a length the evaluation wrote is explained: it is the one shown.
             if (w.evaluated && w.calendarText == m_calculation.text(row, Field::Calendar))
                 calendarTip += u'\n' + workingLines(w.calendarLog, language).join(u'\n');

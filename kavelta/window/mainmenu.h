@@ -18,7 +18,8 @@ struct MainMenu {
             *today = nullptr, *insertRow = nullptr, *deleteRow = nullptr, *print = nullptr,
             *help = nullptr, *hotKeys = nullptr, *helpOnline = nullptr, *about = nullptr,
             *exit = nullptr, *preview = nullptr, *exportPdf = nullptr, *copy = nullptr,
-            *undo = nullptr, *redo = nullptr, *checkRecord = nullptr;
+            *undo = nullptr, *redo = nullptr, *checkRecord = nullptr, *method360 = nullptr,
+            *methodCalendar = nullptr;
     // Every item and submenu by its designed name, for the caption tables.
     QHash<QString, QAction*> byName;
 

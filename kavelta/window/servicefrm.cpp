@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QStyle>
 #include <QTextDocument>
 #include <QWheelEvent>
@@ -66,7 +67,9 @@ ServiceFrm::ServiceFrm(QWidget* parent)
     m_focus = new kv::FocusEvents(this);
     buildClientArea();
     m_grid = new Grid(m_client, m_editor, *m_focus);
-    m_totals = new TotalsPanel(m_client, m_calculation);
+    m_totals = new TotalsPanel(m_client, new QLabel(statusBar()), m_calculation);
+    statusBar()->addWidget(m_totals->methodLine(), 1);
+    statusBar()->setSizeGripEnabled(false);
     buildNameAndButtons();
     buildTabOrder();
     for (kv::MultiLineBox* box : m_client->findChildren<kv::MultiLineBox*>())
@@ -74,7 +77,7 @@ ServiceFrm::ServiceFrm(QWidget* parent)
     m_menu.build(menuBar());
     m_undo = new UndoController(m_editor, m_menu.undo, m_menu.redo);
     m_check = new CheckDisplay(this, *m_grid, m_calculation, [this](int row) { selectRow(row); });
-    resize(m_client->width(), m_client->height() + menuBar()->sizeHint().height());
+    resize(m_client->width(), designedHeight());
     connectParts();
     connectMenu();
     kv::giveMenuShortcutsPriority(this);
@@ -169,6 +172,11 @@ void ServiceFrm::buildTabOrder() {
         w->setFocusPolicy(Qt::StrongFocus);
 }
 
+// The client area as designed, with the menu above it and the method line below.
+int ServiceFrm::designedHeight() const {
+    return m_client->height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
+}
+
 void ServiceFrm::setVisible(bool visible) {
     // Shown for the first time, after the settings placed it: fitted while it has no place on
     // the screen yet, so that the window manager frames it where it is put.
@@ -191,7 +199,7 @@ void ServiceFrm::fitToScreen() {
     QSize fitted = size().boundedTo(room);
     // A scroll bar for one direction takes room from the other: where the screen has that
     // room, the window grows by the bar instead of needing a second one.
-    const QSize content(m_client->width(), m_client->height() + menuBar()->sizeHint().height());
+    const QSize content(m_client->width(), designedHeight());
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scrollArea);
     if (fitted.height() < content.height() && fitted.width() >= content.width())
         fitted.setWidth(qMin(content.width() + bar, room.width()));

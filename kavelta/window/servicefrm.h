@@ -92,6 +92,7 @@ private:
     // there and, only when the design is larger than that area, makes it smaller. The client
     // area keeps its designed size and scrolls.
     void fitToScreen();
+    int designedHeight() const;
 
     // --- wiring (servicefrm_wiring.cpp) ---
     void connectParts();

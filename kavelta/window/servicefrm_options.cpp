@@ -56,6 +56,7 @@ void ServiceFrm::restoreSettings() {
     m_calculation.setDismissalDayCounts(m_settings.dismissalDayCounts());
     m_calculation.setStudyCap(m_settings.studyCap());
     m_calculation.setEnterprise(m_settings.enterprise());
+    m_calculation.setMethod(m_settings.method());
     m_settings.setDismissalDayCounts(m_calculation.dismissalDayCounts());
     m_settings.setStudyCap(m_calculation.studyCapOn());
     if (!m_settings.holds(Settings::EnterpriseType)) m_settings.setEnterprise(Enterprise::Civil);
@@ -99,6 +100,12 @@ void ServiceFrm::showOptions() {
     if (m_menu.studyCap->isChecked() != m_calculation.studyCapOn()) {
         m_menu.studyCap->setChecked(m_calculation.studyCapOn());
         m_settings.setStudyCap(m_calculation.studyCapOn());
+    }
+    const bool calendar = m_calculation.method() == CountMethod::Calendar;
+    if (m_menu.methodCalendar->isChecked() != calendar) {
+        m_menu.methodCalendar->setChecked(calendar);
+        m_menu.method360->setChecked(!calendar);
+        m_settings.setMethod(m_calculation.method());
     }
     if (m_menu.dismissalDay->isChecked() != m_calculation.dismissalDayCounts()) {
         m_menu.dismissalDay->setChecked(m_calculation.dismissalDayCounts());

@@ -65,6 +65,9 @@ void ServiceFrm::connectMenu() {
     kv::makeCodeChecked(m_menu.dismissalDay, [this] {
         m_editor.setDismissalDayCounts(!m_calculation.dismissalDayCounts());
     });
+    kv::makeCodeChecked(m_menu.method360, [this] { m_editor.setMethod(CountMethod::Days360); });
+    kv::makeCodeChecked(m_menu.methodCalendar,
+                        [this] { m_editor.setMethod(CountMethod::Calendar); });
     kv::makeCodeChecked(m_menu.periods, [this] { m_editor.setMode(EntryMode::Periods); });
     kv::makeCodeChecked(m_menu.intervals, [this] { m_editor.setMode(EntryMode::Intervals); });
     kv::makeCodeChecked(m_menu.russian, [this] { applyLanguage(Language::Russian); });
@@ -79,6 +82,8 @@ void ServiceFrm::showChanges(const Changes& what) {
     if (what.name && m_nameBox->text() != m_calculation.name())
         m_nameBox->setText(m_calculation.name());
     if (what.options) showOptions();
+    if (what.options || what.language) m_totals->showMethod();
+    if (what.data() || what.mode || what.language || what.restored) m_totals->showLeftOut();
     if (what.mode) showMode();
     if (what.restored) m_totals->showRestored();
     if (what.options || what.mode || what.restored || what.language)
@@ -100,16 +105,18 @@ void ServiceFrm::showMode() {
     m_menu.intervals->setChecked(!periods);
 }
 
-void ServiceFrm::reportReversedPeriod(int) {
+void ServiceFrm::reportReversedPeriod(int row) {
     // One action (a key, a click, a command) may evaluate a row several times: the clerk is
     // told once, when the action is over, and the evaluation never waits for the message.
     if (m_periodErrorPending) return;
     m_periodErrorPending = true;
-    QTimer::singleShot(0, this, [this] {
+    QTimer::singleShot(0, this, [this, row] {
         m_periodErrorPending = false;
-        // The evaluation went on and shows the negative result: the message only informs.
-        kv::MessageBox::tell(this, QStringLiteral("Ошибка. Неверно введен период."),
-                             QStringLiteral("Ошибка!"));
+        // The row shows what it makes of the dates, and the totals leave it out: the message
+        // only informs.
+        kv::MessageBox::tell(
+            this, QStringLiteral("Ошибка. Неверно введен период (строка %1).").arg(row + 1),
+            QStringLiteral("Ошибка!"));
     });
 }
 

@@ -4,6 +4,7 @@
 
 #include "common/controls.h"
 #include "common/window.h"
+#include "kavelta/calc/methodtext.h"
 
 #include <QLabel>
 #include <QRegularExpression>
@@ -71,8 +72,13 @@ kv::MultiLineBox* makeTotalBox(QWidget* client, const char* name, const QString&
 
 } // namespace
 
-TotalsPanel::TotalsPanel(QWidget* client, const Calculation& calculation)
-    : QObject(client), m_calculation(calculation) {
+TotalsPanel::TotalsPanel(QWidget* client, QLabel* methodLine, const Calculation& calculation)
+    : QObject(client), m_calculation(calculation), m_methodLine(methodLine) {
+    m_methodLine->setObjectName(QStringLiteral("MethodLine"));
+    // Two lines: the method, then the options; each fits the window's width.
+    m_methodLine->setWordWrap(false);
+    m_methodLine->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    showMethod();
     const QFont big = kv::classicFont(QStringLiteral("MS Sans Serif"), 12, true);
     // The two totals headings reach the right edge of the window: two lines of the longer
     // Ukrainian wording need that width ("Всього вислуга" on one line).
@@ -136,6 +142,23 @@ void TotalsPanel::showMode(EntryMode mode) {
          {static_cast<QWidget*>(m_calendarCaption), static_cast<QWidget*>(m_preferentialCaption),
           static_cast<QWidget*>(box(Total::Calendar))})
         w->setVisible(periods);
+}
+
+void TotalsPanel::showMethod() {
+    m_methodLine->setText(methodLineParts(m_calculation.method(), m_calculation.rowOptions(),
+                                          m_calculation.language())
+                              .join(u'\n'));
+}
+
+void TotalsPanel::showLeftOut() {
+    const Language language = m_calculation.language();
+    QStringList lines;
+    for (const QString& line : {leftOutText(m_calculation.leftOutRows(), language),
+                                joinedText(m_calculation.joinedPeriods(), language)})
+        if (!line.isEmpty()) lines << line;
+    const QString tip = lines.join(u'\n');
+    for (Total which : kTotals)
+        if (box(which)->toolTip() != tip) box(which)->setToolTip(tip);
 }
 
 void TotalsPanel::showEnterpriseWording(Enterprise type) {

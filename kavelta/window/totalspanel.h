@@ -20,7 +20,8 @@ namespace kavelta {
 class TotalsPanel : public QObject {
     Q_OBJECT
 public:
-    TotalsPanel(QWidget* client, const Calculation& calculation);
+    // The method line goes into `methodLine`, under the client area.
+    TotalsPanel(QWidget* client, QLabel* methodLine, const Calculation& calculation);
 
     kv::MultiLineBox* box(Total which) const { return m_boxes[size_t(which)]; }
     QLabel* totalHeading() const { return m_totalHeading; }               // Label6(0)
@@ -34,6 +35,11 @@ public:
     void showMode(EntryMode mode);
     // The Russian wording of the headings that tells the enterprise type.
     void showEnterpriseWording(Enterprise type);
+    // The line that names the count method and the options in force ("MethodLine").
+    QLabel* methodLine() const { return m_methodLine; }
+    void showMethod();
+    // The totals' tooltips: the rows they leave out and why, the periods joined.
+    void showLeftOut();
 
 private:
     void showTotals(bool withNet);
@@ -45,6 +51,7 @@ private:
     QLabel* m_netHeading = nullptr;
     QLabel* m_calendarCaption = nullptr;
     QLabel* m_preferentialCaption = nullptr;
+    QLabel* m_methodLine = nullptr;
 };
 
 } // namespace kavelta

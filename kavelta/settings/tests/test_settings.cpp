@@ -5,6 +5,7 @@
 #include <QSaveFile>
 #include <QSettings>
 
+using kavelta::CountMethod;
 using kavelta::Enterprise;
 using kavelta::Language;
 using kavelta::Settings;
@@ -71,6 +72,9 @@ QString typedRead(const Settings& s, const QString& what) {
     if (what == u"timeline in report") return yesNo(s.timelineInReport());
     if (what == u"recent") return s.recentFiles().join(u'|');
     if (what == u"last folder") return s.lastFolder();
+    if (what == u"method")
+        return s.method() == CountMethod::Calendar ? QStringLiteral("calendar")
+                                                   : QStringLiteral("360");
     qFatal("no typed read named %s", qPrintable(what));
 }
 
@@ -97,7 +101,7 @@ private slots:
         QCOMPARE(lines, (QStringList{
             "YPol=0", "XPol=1110", "dayout=", "kof05=", "TipPredpr=", "Lang=", "RazmerXY=",
             "ServiceSteps=1, 3, 5, 10, 15, 20, 25", "DatesInReport=0", "TimelineInReport=0",
-            "RecentFiles=", "LastFolder="}));
+            "RecentFiles=", "LastFolder=", "CountMethod=360"}));
         // clang-format on
     }
 
@@ -148,6 +152,9 @@ private slots:
         QTest::newRow("timeline in report missing")    << QByteArray()                  << "timeline in report" << "no";
         QTest::newRow("recent, newest first")          << QByteArray("RecentFiles=/a.kav\\n/b.kav\n") << "recent" << "/a.kav|/b.kav";
         QTest::newRow("last folder")                   << QByteArray("LastFolder=/home/Иван\n") << "last folder" << "/home/Иван";
+        QTest::newRow("method missing: 360")           << QByteArray()                  << "method"        << "360";
+        QTest::newRow("method calendar")               << QByteArray("CountMethod=Calendar\n") << "method" << "calendar";
+        QTest::newRow("method nonsense: 360")          << QByteArray("CountMethod=julian\n") << "method"   << "360";
         // clang-format on
     }
     void readsPeoplesFiles() {
@@ -177,6 +184,7 @@ private slots:
         QTest::newRow("dates in report")    << "dates in report"    << QStringList{"DatesInReport=1", "Lang=1"};
         QTest::newRow("timeline in report") << "timeline in report" << QStringList{"Lang=1", "TimelineInReport=1"};
         QTest::newRow("last folder")        << "last folder"        << QStringList{"Lang=1", "LastFolder=/home/Иван/дела"};
+        QTest::newRow("calendar method")    << "calendar method"    << QStringList{"CountMethod=calendar", "Lang=1"};
         // clang-format on
     }
     void writesTheFormsPeoplesFilesHold() {
@@ -197,6 +205,7 @@ private slots:
         if (change == u"dates in report") s.setDatesInReport(true);
         if (change == u"timeline in report") s.setTimelineInReport(true);
         if (change == u"last folder") s.setLastFolder(QStringLiteral("/home/Иван/дела"));
+        if (change == u"calendar method") s.setMethod(CountMethod::Calendar);
         QCOMPARE(onDisk(), section);
     }
 

@@ -95,7 +95,7 @@ private slots:
         QCOMPARE(ui(frm).Text5[2]->text(), QStringLiteral("-1-11-25"));
         QCOMPARE(ui(frm).Text4[2]->text(), preferential);
         const kv::ShownMessage m = kv::MessageBox::shown().first();
-        QCOMPARE(m.prompt, QStringLiteral("Ошибка. Неверно введен период."));
+        QCOMPARE(m.prompt, QStringLiteral("Ошибка. Неверно введен период (строка 3)."));
         QCOMPARE(m.title, QStringLiteral("Ошибка!"));
         QCOMPARE(m.buttons, kv::Buttons::Ok); // it informs: the evaluation goes on
         kv::MessageBox::clear();

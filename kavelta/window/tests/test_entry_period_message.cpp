@@ -21,7 +21,7 @@ enum class Action {
 };
 
 bool isPeriodMessage(const kv::ShownMessage& m) {
-    return m.prompt == QStringLiteral("Ошибка. Неверно введен период.") &&
+    return m.prompt.startsWith(QStringLiteral("Ошибка. Неверно введен период (строка ")) &&
            m.title == QStringLiteral("Ошибка!") && m.buttons == kv::Buttons::Ok;
 }
 

@@ -15,6 +15,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
+#include <QStatusBar>
 #include <QWheelEvent>
 
 using kavelta::ServiceFrm;
@@ -45,9 +46,11 @@ QRect availableArea() {
     return QGuiApplication::primaryScreen()->availableGeometry();
 }
 
-// The window's outer size as designed: the client area under the menu bar, in the frame.
+// The window's outer size as designed: the client area under the menu bar and over the method
+// line, in the frame.
 QSize designedOuter(const ServiceFrm& frm, const QWidget* client) {
-    return QSize(client->width(), client->height() + frm.menuBar()->height()) +
+    return QSize(client->width(),
+                 client->height() + frm.menuBar()->height() + frm.statusBar()->height()) +
            (frm.frameGeometry().size() - frm.size());
 }
 

@@ -212,7 +212,7 @@ private slots:
         QStringList options;
         for (QAction* a : ui(frm).Option1->actions())
             options << a->objectName();
-        QCOMPARE(options, QStringList({"tippredpr", "Monit", "kof05", "dayout"}));
+        QCOMPARE(options, QStringList({"tippredpr", "Monit", "kof05", "dayout", "CountMethod"}));
     }
 
     void tabOrder() {
