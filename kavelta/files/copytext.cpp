@@ -85,6 +85,8 @@ CalculationCopy copyOfCalculation(const ReportInput& in, const QString& netTotal
         text += r.join(u'\t') + u'\n';
     for (const QStringList& t : totals)
         text += t.join(u'\t') + u'\n';
+    for (const QString& note : in.totalsNotes)
+        text += singleLine(note) + u'\n';
 
     QString& html = copy.html;
     html = QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body>\n");
@@ -98,7 +100,10 @@ CalculationCopy copyOfCalculation(const ReportInput& in, const QString& netTotal
         html += QStringLiteral("<tr><td colspan=\"4\"><b>") + t[0].toHtmlEscaped() +
                 QStringLiteral("</b></td><td colspan=\"3\"><b>") + t[1].toHtmlEscaped() +
                 QStringLiteral("</b></td></tr>\n");
-    html += QStringLiteral("</table>\n</body></html>\n");
+    html += QStringLiteral("</table>\n");
+    for (const QString& note : in.totalsNotes)
+        html += QStringLiteral("<p>") + singleLine(note).toHtmlEscaped() + QStringLiteral("</p>\n");
+    html += QStringLiteral("</body></html>\n");
     return copy;
 }
 

@@ -207,9 +207,16 @@ Report buildReport(const ReportInput& in) {
         periodsTable(b, in, w);
     else
         intervalsList(b, in, w);
-    // What is said about the totals (how they were counted, the service as of a date) goes
-    // here: under the totals, above the date and the signature that close the report.
-    closingLines(b, in.periods ? kTotalsLabel : kIntervalsLeft, in.madeOn, w);
+    // What is said about the totals goes under them, above the date and the signature that
+    // close the report.
+    const int column = in.periods ? kTotalsLabel : kIntervalsLeft;
+    if (!in.totalsNotes.isEmpty()) {
+        b.bold = false;
+        b.line();
+        for (const QString& note : in.totalsNotes)
+            b.line({{column, note}});
+    }
+    closingLines(b, column, in.madeOn, w);
     return b.report;
 }
 

@@ -54,6 +54,9 @@ struct ReportInput {
     QString calendarTotal;     // Text7
     QString preferentialTotal; // Text8
     std::array<RowTexts, kRows> rows;
+    // What is said under the totals, a line each: how they were counted, the service as of a
+    // date. The copy of a calculation carries the same lines.
+    QStringList totalsNotes;
 };
 
 Report buildReport(const ReportInput& in);

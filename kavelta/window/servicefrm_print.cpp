@@ -1,5 +1,6 @@
 #include "common/seams.h"
 #include "fileprompts.h"
+#include "kavelta/calc/methodtext.h"
 #include "kavelta/files/calculationfile.h"
 #include "kavelta/files/copytext.h"
 #include "kavelta/files/drawingprogress.h"
@@ -32,6 +33,10 @@ files::ReportInput reportInput(const Calculation& calculation) {
     in.calendarTotal = calculation.totalText(Total::Calendar);
     in.preferentialTotal = calculation.totalText(Total::Preferential);
     in.rows = calculation.rows();
+    // A printed figure always says how it was counted (typed intervals are only summed).
+    if (in.periods)
+        in.totalsNotes << methodLine(calculation.method(), calculation.rowOptions(),
+                                     calculation.language());
     return in;
 }
 

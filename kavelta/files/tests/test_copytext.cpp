@@ -116,6 +116,16 @@ private slots:
         QVERIFY(copy.html.contains(QStringLiteral("<b>10 лет 00 месяцев 00 дней</b>")));
     }
 
+    // The lines said about the totals follow them, in the text and the HTML alike.
+    void totalsNotesFollowTheTotals() {
+        ReportInput in = calculation(Language::Russian);
+        in.totalsNotes = QStringList{QStringLiteral("Способ подсчёта: <30> дней")};
+        const CalculationCopy copy = copyOfCalculation(in, kNet);
+        QVERIFY(copy.plainText.endsWith(QStringLiteral("\nСпособ подсчёта: <30> дней\n")));
+        QVERIFY(copy.html.contains(
+            QStringLiteral("</table>\n<p>Способ подсчёта: &lt;30&gt; дней</p>\n</body>")));
+    }
+
     void html_isATableOfTheSameCells() {
         const CalculationCopy copy = copyOfCalculation(calculation(Language::Russian), kNet);
         QVERIFY(copy.html.contains(QStringLiteral("<meta charset=\"utf-8\">")));

@@ -179,6 +179,22 @@ private slots:
                     .contains(QStringLiteral("10|12:Дата составления: __.__.____")));
     }
 
+    // What is said about the totals stands under them, above the date and the signature.
+    void totalsNotes_underTheTotals() {
+        ReportInput in = twoRows(Language::Russian);
+        in.totalsNotes = QStringList{QStringLiteral("Способ подсчёта: 30 дней в месяце"),
+                                     QStringLiteral("Стаж на 01.01.2027")};
+        const QStringList lines = describe(buildReport(in));
+        const qsizetype at =
+            lines.indexOf(QStringLiteral("10|12:Способ подсчёта: 30 дней в месяце"));
+        QVERIFY(at > 0);
+        QCOMPARE(
+            lines.mid(at - 2, 6),
+            QStringList({"10b|40:Льготная        -   12 лет           06 месяцев  00 дней", "10",
+                         "10|12:Способ подсчёта: 30 дней в месяце", "10|12:Стаж на 01.01.2027",
+                         "10", "10|12:Дата составления: 07.03.2026"}));
+    }
+
     void periods_longNotes() {
         ReportInput in = twoRows(Language::Russian);
         const QString n120 = letters(120);
