@@ -83,7 +83,7 @@ void ServiceFrm::showChanges(const Changes& what) {
         m_nameBox->setText(m_calculation.name());
     if (what.options) showOptions();
     if (what.options || what.language) m_totals->showMethod();
-    if (what.data() || what.mode || what.language || what.restored) m_totals->showLeftOut();
+    m_totals->showLeftOut();
     if (what.mode) showMode();
     if (what.restored) m_totals->showRestored();
     if (what.options || what.mode || what.restored || what.language)
