@@ -26,6 +26,8 @@ void MainMenu::build(QMenuBar* bar) {
         {"SaveFile", "MyFile", "&Сохранить данные", Qt::CTRL | Qt::Key_S, u"Alt+С", None, &MainMenu::save},
         {"OpenFile", "MyFile", "&Загрузить данные", Qt::CTRL | Qt::Key_O, u"Alt+З", None, &MainMenu::open},
         {"Raschet", "MyFile", "Выполнить &расчет", none, nullptr, None, &MainMenu::recalculate},
+        {"ServiceDates", "MyFile", "Стаж на дату", Qt::CTRL | Qt::SHIFT | Qt::Key_D, nullptr, None, &MainMenu::serviceDates},
+        {"DatesInReport", "MyFile", "Стаж на дату в отчете", none, nullptr, Checkable, &MainMenu::datesInReport},
         {"PrintPreview", "MyFile", "Предварительный просмотр", none, nullptr, None, &MainMenu::preview},
         {"ExportPdf", "MyFile", "Сохранить отчет в PDF", none, nullptr, None, &MainMenu::exportPdf},
         {"SelectArboiten", nullptr, "Настройки", none, nullptr, Submenu, nullptr},

@@ -46,6 +46,7 @@ class MultiLineBox;
 namespace kavelta {
 
 class CheckDisplay;
+class DatesDisplay;
 class Grid;
 class TotalsPanel;
 class UndoController;
@@ -145,6 +146,7 @@ private:
     Grid* m_grid = nullptr;
     TotalsPanel* m_totals = nullptr;
     CheckDisplay* m_check = nullptr;
+    DatesDisplay* m_dates = nullptr;
     UndoController* m_undo = nullptr;
     MainMenu m_menu;
     kv::MultiLineBox* m_nameBox = nullptr;    // Text6
