@@ -25,6 +25,7 @@ void MainMenu::build(QMenuBar* bar) {
         {"NewSchet", "MyFile", "&Новый расчет", Qt::CTRL | Qt::Key_N, u"Alt+Н", None, &MainMenu::newCalculation},
         {"SaveFile", "MyFile", "&Сохранить данные", Qt::CTRL | Qt::Key_S, u"Alt+С", None, &MainMenu::save},
         {"OpenFile", "MyFile", "&Загрузить данные", Qt::CTRL | Qt::Key_O, u"Alt+З", None, &MainMenu::open},
+        {"RecentFiles", "MyFile", "Последние файлы", none, nullptr, Submenu, nullptr},
         {"Raschet", "MyFile", "Выполнить &расчет", none, nullptr, None, &MainMenu::recalculate},
         {"ServiceDates", "MyFile", "Стаж на дату", Qt::CTRL | Qt::SHIFT | Qt::Key_D, nullptr, None, &MainMenu::serviceDates},
         {"DatesInReport", "MyFile", "Стаж на дату в отчете", none, nullptr, Checkable, &MainMenu::datesInReport},
@@ -102,6 +103,7 @@ void MainMenu::build(QMenuBar* bar) {
         }
         byName.insert(name, action);
     }
+    recentFiles = submenus.value(QStringLiteral("RecentFiles"));
 }
 
 } // namespace kavelta
