@@ -124,13 +124,13 @@ DatesFrm::DatesFrm(QWidget* owner, const QDate& asOf, const QList<int>& steps, L
     m_method->setTextInteractionFlags(Qt::TextSelectableByMouse);
     grid->addWidget(m_method, 6, 0, 1, 3);
 
-    connect(m_date, &QLineEdit::textChanged, this, &DatesFrm::readDate);
-    connect(m_stepsEdit, &QLineEdit::textChanged, this, &DatesFrm::readSteps);
-    // A good list leaving the field is shown as it is counted: sorted, each step once.
-    connect(m_stepsEdit, &QLineEdit::editingFinished, this, [this] {
-        if (readStepList(m_stepsEdit->text()).problem == StepList::Problem::None)
-            m_stepsEdit->setText(stepListText(m_steps));
-    });
+    // A date counts as soon as it reads; half a date typed is named only once it is as long
+    // as a date or the clerk leaves the field.
+    connect(m_date, &QLineEdit::textChanged, this, [this] { readDate(false); });
+    connect(m_date, &QLineEdit::editingFinished, this, [this] { readDate(true); });
+    // Steps count when the clerk presses Enter or leaves the field: "15" on its way to "150"
+    // is no list to keep.
+    connect(m_stepsEdit, &QLineEdit::editingFinished, this, &DatesFrm::readSteps);
 
     setLanguage(language);
     // Room for the steps of a long career and the note of a refused date, within the
@@ -157,14 +157,18 @@ void DatesFrm::setLanguage(Language language) {
     m_stepsEdit->setAccessibleName(m_stepsCaption->text());
     m_calendar->setAccessibleName(m_calendarCaption->text());
     m_preferential->setAccessibleName(m_preferentialCaption->text());
-    readDate();
-    readSteps();
+    // A note already shown is said again in the new language.
+    if (!m_dateNote->isHidden()) readDate(true);
+    if (!m_stepsNote->isHidden()) readSteps();
     showFigures(m_figures);
 }
 
-void DatesFrm::readDate() {
+void DatesFrm::readDate(bool finished) {
     const std::optional<QDate> date = readAsOfDate(m_date->text());
-    showNote(m_dateNote, date ? QString() : asOfDateProblem(m_date->text(), m_asOf, m_language));
+    const bool named = finished || !m_dateNote->isHidden() ||
+                       m_date->text().trimmed().size() >= QStringLiteral("dd.mm.yyyy").size();
+    showNote(m_dateNote,
+             date || !named ? QString() : asOfDateProblem(m_date->text(), m_asOf, m_language));
     if (!date || *date == m_asOf) return;
     m_asOf = *date;
     emit asOfDateChanged(m_asOf);
@@ -173,7 +177,10 @@ void DatesFrm::readDate() {
 void DatesFrm::readSteps() {
     const StepList read = readStepList(m_stepsEdit->text());
     showNote(m_stepsNote, stepListProblem(read, m_steps, m_language));
-    if (read.problem != StepList::Problem::None || read.years == m_steps) return;
+    if (read.problem != StepList::Problem::None) return;
+    // Shown as counted: sorted, each step once.
+    m_stepsEdit->setText(stepListText(read.years));
+    if (read.years == m_steps) return;
     m_steps = read.years;
     emit stepsChanged(m_steps);
 }

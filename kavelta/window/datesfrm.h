@@ -49,7 +49,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void readDate();
+    // `finished`: the clerk left the field or pressed Enter.
+    void readDate(bool finished);
     void readSteps();
     void showStepRow(const StepDates& step, bool nearest);
 
