@@ -199,6 +199,26 @@ private slots:
         QCOMPARE(text(frm, "AsOfCalendar"), QStringLiteral("05 лет           02 месяцев  01 дней"));
     }
 
+    // Typed intervals have no dates to count from: the window says so and shows no figures,
+    // and back in the periods mode it counts again.
+    void intervalsModeHasNoDates() {
+        ServiceFrm frm;
+        QVERIFY(open(frm));
+        fillOpenRecord(frm);
+        datesWindow(frm);
+        ui(frm).SelInterval->trigger();
+        QCoreApplication::processEvents();
+        QCOMPARE(text(frm, "AsOfCalendar"), QString());
+        QCOMPARE(steps(frm), QStringList{});
+        QCOMPARE(formview::named<QLabel>(frm, QStringLiteral("DatesMethod"))->text(),
+                 QStringLiteral("В режиме ввода интервалов дат нет: стаж на дату не считается"));
+        kv::MessageBox::queueAnswer(kv::Button::Yes);
+        ui(frm).SelPeriod->trigger();
+        fillOpenRecord(frm);
+        QCoreApplication::processEvents();
+        QCOMPARE(text(frm, "AsOfCalendar"), QStringLiteral("21 лет           11 месяцев  12 дней"));
+    }
+
     // A text that is no date is named beside the field, with no message box, and the last
     // good date stays in force.
     void wrongDateNamedInTheWindow_data() {
@@ -317,6 +337,22 @@ private slots:
 
         ui(frm).action("DatesInReport")->trigger();
         QVERIFY(!copiedText(frm).contains(QStringLiteral("Стаж на")));
+    }
+
+    // The option comes back checked at the next start, and says the lines at once.
+    void optionKeptForTheNextStart() {
+        {
+            ServiceFrm frm;
+            QVERIFY(open(frm));
+            ui(frm).action("DatesInReport")->trigger();
+            frm.close();
+        }
+        kavelta::SettingsStore::flush();
+        ServiceFrm again;
+        QVERIFY(open(again));
+        QVERIFY(ui(again).action("DatesInReport")->isChecked());
+        fillOpenRecord(again);
+        QVERIFY(copiedText(again).contains(kAsOfToday));
     }
 
     // The window used in this calculation puts its date in the report; a new calculation with
