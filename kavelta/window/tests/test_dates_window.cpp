@@ -1,55 +1,15 @@
 // The window «Стаж на дату» as the clerk meets it: the totals as of a date and the dates of the
 // steps for a record whose last period is still open, following the record, the count method
-// and the language; refused dates and steps named in the window; and the two lines it adds to
-// the report and the copy of a calculation.
-#include "kavelta/files/report.h"
-#include "kavelta/files/reportprinter.h"
+// and the language; refused dates and steps named in the window.
 #include "kavelta/settings/settings.h"
-#include "test_entry_support.h"
+#include "test_dates_support.h"
 
-#include <QClipboard>
 #include <QLabel>
-#include <QLineEdit>
-#include <QMimeData>
 #include <QTreeWidget>
 
-using namespace entrytest;
-namespace files = kavelta::files;
+using namespace datestest;
 
 namespace {
-
-// Five years at 2 (ten preferential), a break, and a period open since 01.01.2010.
-void fillOpenRecord(ServiceFrm& frm) {
-    frm.calculation().setDismissalDayCounts(false);
-    fillQuietly(frm, 0, "01.01.2000", "01.01.2005", "2");
-    fillQuietly(frm, 1, "01.01.2010", "", "1");
-    ui(frm).Raschet->trigger();
-}
-
-QWidget* datesWindow(ServiceFrm& frm) {
-    ui(frm).action("ServiceDates")->trigger();
-    QCoreApplication::processEvents();
-    return formview::named<QWidget>(frm, QStringLiteral("DatesFrm"));
-}
-
-QLineEdit* edit(ServiceFrm& frm, const char* name) {
-    return formview::named<QLineEdit>(frm, QString::fromLatin1(name));
-}
-
-QString text(ServiceFrm& frm, const char* name) {
-    return edit(frm, name)->text();
-}
-
-// What the clerk types into a field of the dates window, replacing what was there.
-void retype(ServiceFrm& frm, const char* name, const QString& typed) {
-    QLineEdit* box = edit(frm, name);
-    box->selectAll();
-    QTest::keyClick(box, Qt::Key_Backspace);
-    for (QChar c : typed)
-        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    QTest::keyClick(box, Qt::Key_Return);
-    QCoreApplication::processEvents();
-}
 
 QString note(ServiceFrm& frm, const char* name) {
     const QLabel* label = formview::named<QLabel>(frm, QString::fromLatin1(name));
@@ -77,38 +37,12 @@ QStringList boldSteps(ServiceFrm& frm) {
     return out;
 }
 
-QString copiedText(ServiceFrm& frm) {
-    QGuiApplication::clipboard()->clear();
-    ui(frm).action("CopyCalc")->trigger();
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    return data ? data->text() : QString();
-}
-
-QString previewedText(ServiceFrm& frm) {
-    files::ReportPrinter::clear();
-    ui(frm).action("PrintPreview")->trigger();
-    if (files::ReportPrinter::previewed().isEmpty()) return QString();
-    QStringList shown;
-    const files::Report report = files::ReportPrinter::previewed().first();
-    for (const files::ReportLine& line : report.lines)
-        shown << files::plainText(line).trimmed();
-    return shown.join(u'\n');
-}
-
-const QString kAsOfToday = QStringLiteral("Стаж на 13.12.2026: календарный — 21 год 11 месяцев "
-                                          "12 дней; льготный — 26 лет 11 месяцев 12 дней");
-const QString kNextStep = QStringLiteral("Ближайший рубеж стажа — 25 лет: календарный — "
-                                         "31.12.2029; льготный — 31.12.2024 достигнут");
-
 } // namespace
 
 class TestDatesWindow : public QObject {
     Q_OBJECT
 private slots:
-    void init() {
-        resetWorld();
-        files::ReportPrinter::clear();
-    }
+    void init() { resetWorld(); }
 
     // Today by default; another date typed gives the totals and marks as of it.
     void totalsAndStepsAsOfTheDate() {
@@ -307,74 +241,6 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(steps(frm).last(), QStringLiteral("25 | 31.12.2029 | 31.12.2024 достигнут"));
         QCOMPARE(list->headerItem()->text(0), QStringLiteral("Стаж, лет"));
-    }
-
-    // Without the window and the option, the copy and the report say nothing of the dates.
-    void reportWithoutTheDates() {
-        ServiceFrm frm;
-        QVERIFY(open(frm));
-        fillOpenRecord(frm);
-        QVERIFY(!ui(frm).action("DatesInReport")->isChecked());
-        QVERIFY(!copiedText(frm).contains(QStringLiteral("Стаж на")));
-        const QString report = previewedText(frm);
-        QVERIFY(report.contains(QStringLiteral("Способ подсчёта")));
-        QVERIFY(!report.contains(QStringLiteral("Стаж на")));
-        QVERIFY(!report.contains(QStringLiteral("рубеж")));
-    }
-
-    // The option alone adds the two lines as of today; it is kept in the settings.
-    void reportWithTheOption() {
-        ServiceFrm frm;
-        QVERIFY(open(frm));
-        fillOpenRecord(frm);
-        ui(frm).action("DatesInReport")->trigger();
-        QVERIFY(ui(frm).action("DatesInReport")->isChecked());
-        const QString copied = copiedText(frm);
-        QVERIFY2(copied.contains(kAsOfToday + u'\n' + kNextStep), qPrintable(copied));
-        QVERIFY(previewedText(frm).contains(kAsOfToday + u'\n' + kNextStep));
-        kavelta::SettingsStore::flush();
-        QVERIFY(kavelta::Settings().datesInReport());
-
-        ui(frm).action("DatesInReport")->trigger();
-        QVERIFY(!copiedText(frm).contains(QStringLiteral("Стаж на")));
-    }
-
-    // The option comes back checked at the next start, and says the lines at once.
-    void optionKeptForTheNextStart() {
-        {
-            ServiceFrm frm;
-            QVERIFY(open(frm));
-            ui(frm).action("DatesInReport")->trigger();
-            frm.close();
-        }
-        kavelta::SettingsStore::flush();
-        ServiceFrm again;
-        QVERIFY(open(again));
-        QVERIFY(ui(again).action("DatesInReport")->isChecked());
-        fillOpenRecord(again);
-        QVERIFY(copiedText(again).contains(kAsOfToday));
-    }
-
-    // The window used in this calculation puts its date in the report; a new calculation with
-    // the window closed leaves the lines out again.
-    void reportAfterTheWindowWasUsed() {
-        ServiceFrm frm;
-        QVERIFY(open(frm));
-        fillOpenRecord(frm);
-        QWidget* window = datesWindow(frm);
-        retype(frm, "AsOfDate", QStringLiteral("01.06.2012"));
-        window->close();
-        const QString report = previewedText(frm);
-        QVERIFY2(report.contains(QStringLiteral(
-                     "Стаж на 01.06.2012: календарный — 7 лет 5 месяцев; льготный — 12 лет 5 "
-                     "месяцев\nБлижайший рубеж стажа — 10 лет: календарный — 31.12.2014; "
-                     "льготный — 31.12.2004 достигнут")),
-                 qPrintable(report));
-
-        kv::MessageBox::queueAnswer(kv::Button::No); // not saved
-        ui(frm).NewSchet->trigger();
-        fillOpenRecord(frm);
-        QVERIFY(!copiedText(frm).contains(QStringLiteral("Стаж на")));
     }
 };
 
