@@ -27,6 +27,8 @@ void MainMenu::build(QMenuBar* bar) {
         {"OpenFile", "MyFile", "&Загрузить данные", Qt::CTRL | Qt::Key_O, u"Alt+З", None, &MainMenu::open},
         {"RecentFiles", "MyFile", "Последние файлы", none, nullptr, Submenu, nullptr},
         {"Raschet", "MyFile", "Выполнить &расчет", none, nullptr, None, &MainMenu::recalculate},
+        {"ServiceDates", "MyFile", "Стаж на дату", Qt::CTRL | Qt::SHIFT | Qt::Key_D, nullptr, None, &MainMenu::serviceDates},
+        {"DatesInReport", "MyFile", "Стаж на дату в отчете", none, nullptr, Checkable, &MainMenu::datesInReport},
         {"PrintPreview", "MyFile", "Предварительный просмотр", none, nullptr, None, &MainMenu::preview},
         {"ExportPdf", "MyFile", "Сохранить отчет в PDF", none, nullptr, None, &MainMenu::exportPdf},
         {"SelectArboiten", nullptr, "Настройки", none, nullptr, Submenu, nullptr},

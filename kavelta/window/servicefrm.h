@@ -45,6 +45,7 @@ class MultiLineBox;
 namespace kavelta {
 
 class CheckDisplay;
+class DatesDisplay;
 class FileCommands;
 class Grid;
 class TotalsPanel;
@@ -140,6 +141,7 @@ private:
     Grid* m_grid = nullptr;
     TotalsPanel* m_totals = nullptr;
     CheckDisplay* m_check = nullptr;
+    DatesDisplay* m_dates = nullptr;
     UndoController* m_undo = nullptr;
     FileCommands* m_files = nullptr;
     MainMenu m_menu;

@@ -1,4 +1,5 @@
 #include "common/seams.h"
+#include "datesdisplay.h"
 #include "filecommands.h"
 #include "fileprompts.h"
 #include "kavelta/calc/methodtext.h"
@@ -24,7 +25,8 @@ namespace {
 
 const QString kPrintTitle = QStringLiteral("Печать");
 
-files::ReportInput reportInput(const Calculation& calculation) {
+// `datesNotes`: the service as of a date and the nearest step, when they are to be said.
+files::ReportInput reportInput(const Calculation& calculation, const QStringList& datesNotes) {
     files::ReportInput in;
     in.periods = calculation.mode() == EntryMode::Periods;
     in.language = calculation.language();
@@ -37,7 +39,8 @@ files::ReportInput reportInput(const Calculation& calculation) {
     // A printed figure always says how it was counted (typed intervals are only summed).
     if (in.periods)
         in.totalsNotes << methodLine(calculation.method(), calculation.rowOptions(),
-                                     calculation.language());
+                                     calculation.language())
+                       << datesNotes;
     return in;
 }
 
@@ -52,7 +55,8 @@ public:
 } // namespace
 
 void ServiceFrm::printReport() {
-    const files::Report report = files::buildReport(reportInput(m_calculation));
+    const files::Report report =
+        files::buildReport(reportInput(m_calculation, m_dates->reportNotes()));
     QString error;
     {
         const WaitCursor wait;
@@ -69,11 +73,12 @@ void ServiceFrm::printReport() {
 }
 
 void ServiceFrm::previewReport() {
-    files::ReportPrinter::preview(files::buildReport(reportInput(m_calculation)), this);
+    files::ReportPrinter::preview(
+        files::buildReport(reportInput(m_calculation, m_dates->reportNotes())), this);
 }
 
 void ServiceFrm::exportReportAsPdf() {
-    saveReportAsPdf(files::buildReport(reportInput(m_calculation)),
+    saveReportAsPdf(files::buildReport(reportInput(m_calculation, m_dates->reportNotes())),
                     QStringLiteral("Сохранить отчет в PDF"));
 }
 
@@ -116,8 +121,8 @@ void ServiceFrm::saveReportAsPdf(const files::Report& report, const QString& tit
 }
 
 void ServiceFrm::copyCalculation() {
-    const files::CalculationCopy copy =
-        files::copyOfCalculation(reportInput(m_calculation), m_calculation.totalText(Total::Net));
+    const files::CalculationCopy copy = files::copyOfCalculation(
+        reportInput(m_calculation, m_dates->reportNotes()), m_calculation.totalText(Total::Net));
     auto* data = new QMimeData;
     data->setText(copy.plainText);
     data->setHtml(copy.html);

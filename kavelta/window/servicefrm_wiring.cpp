@@ -1,4 +1,5 @@
 #include "checkdisplay.h"
+#include "datesdisplay.h"
 #include "filecommands.h"
 #include "grid.h"
 #include "notedialog.h"
@@ -34,6 +35,7 @@ void ServiceFrm::connectParts() {
     connect(m_deleteRowButton, &QPushButton::clicked, this, [this] { m_editor.deleteRow(); });
     connect(m_todayButton, &QPushButton::clicked, this, [this] { m_editor.putToday(); });
     connect(m_printButton, &QPushButton::clicked, this, &ServiceFrm::printReport);
+    m_dates = new DatesDisplay(this, m_calculation, m_settings, m_menu.datesInReport);
 }
 
 void ServiceFrm::connectMenu() {
@@ -44,6 +46,7 @@ void ServiceFrm::connectMenu() {
     on(m_menu.save, [this] { m_files->save(); });
     on(m_menu.open, [this] { m_files->open(); });
     on(m_menu.recalculate, [this] { m_editor.recalculate(); });
+    on(m_menu.serviceDates, [this] { m_dates->openWindow(); });
     on(m_menu.preview, &ServiceFrm::previewReport);
     on(m_menu.exportPdf, &ServiceFrm::exportReportAsPdf);
     on(m_menu.today, [this] { m_editor.putToday(); });
@@ -70,6 +73,8 @@ void ServiceFrm::connectMenu() {
     kv::makeCodeChecked(m_menu.method360, [this] { m_editor.setMethod(CountMethod::Days360); });
     kv::makeCodeChecked(m_menu.methodCalendar,
                         [this] { m_editor.setMethod(CountMethod::Calendar); });
+    kv::makeCodeChecked(m_menu.datesInReport,
+                        [this] { m_dates->setInReport(!m_settings.datesInReport()); });
     kv::makeCodeChecked(m_menu.periods, [this] { m_editor.setMode(EntryMode::Periods); });
     kv::makeCodeChecked(m_menu.intervals, [this] { m_editor.setMode(EntryMode::Intervals); });
     kv::makeCodeChecked(m_menu.russian, [this] { applyLanguage(Language::Russian); });

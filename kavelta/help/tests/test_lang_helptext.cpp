@@ -64,6 +64,7 @@ private slots:
         QTest::newRow("redo") << QStringLiteral("(\"Ctrl\" + \"Y\", \"Ctrl\" + \"Shift\" + \"Z\")");
         QTest::newRow("record check") << QStringLiteral("\"Проверить записи\" (\"Ctrl\" + \"R\")");
         QTest::newRow("copy") << QStringLiteral("\"Копировать расчет\" (\"Ctrl\" + \"Shift\" + \"C\")");
+        QTest::newRow("service dates") << QStringLiteral("\"Стаж на дату\" (\"Ctrl\" + \"Shift\" + \"D\")");
         QTest::newRow("preview") << QStringLiteral("\"Предварительный просмотр\"");
         QTest::newRow("PDF") << QStringLiteral("\"Сохранить отчет в PDF\"");
         QTest::newRow("Esc closes help") << QStringLiteral("Esc или двойной щелчок по тексту закрывает окно");
