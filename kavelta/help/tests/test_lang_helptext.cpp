@@ -24,7 +24,9 @@ private slots:
         const QString text = helpText();
         QVERIFY(text.endsWith(QStringLiteral("\r\n")));
         QVERIFY(!text.contains(QRegularExpression(QStringLiteral("[^\\r]\\n"))));
-        QVERIFY2(text.size() > 7400 && text.size() < 8200,
+        // About 7,800 characters as first written; each window added since has its line in
+        // the menu section, so the text may grow by that much and no more.
+        QVERIFY2(text.size() > 7400 && text.size() < 9000,
                  qPrintable(QString::number(text.size())));
         const QStringList lines = text.split(QStringLiteral("\r\n"));
         for (const QString& line : lines)
