@@ -48,8 +48,7 @@ void FolderReader::start(const QStringList& paths, bool recursive, const Summary
     const int generation = ++m_generation;
     m_total = m_done = 0;
     m_running = true;
-    m_thread = std::thread([this, paths, recursive, options, generation,
-                            cancelled = m_cancelled] {
+    m_thread = std::thread([this, paths, recursive, options, generation, cancelled = m_cancelled] {
         const FolderScan scan = scanPaths(paths, recursive);
         const int total = int(scan.files.size());
         post(generation, [this, total, problems = scan.problems] {

@@ -20,8 +20,8 @@ namespace kavelta::summary {
 
 struct SummaryOptions {
     CountOptions count;
-    QDate asOf;                        // the service is counted as of this date (valid)
-    QList<int> steps;                  // whole years, ascending, each once
+    QDate asOf;                         // the service is counted as of this date (valid)
+    QList<int> steps;                   // whole years, ascending, each once
     StepTotal by = StepTotal::Calendar; // the total the next step follows
 };
 
@@ -38,10 +38,10 @@ struct RecordSummary {
     QString file;
     std::optional<files::ReadFailure> failure; // set: nothing was read, the rest is empty
     QString name;
-    Span calendar, preferential, net;     // the totals the window shows
-    Span asOfCalendar, asOfPreferential;  // as of the options' date
-    std::vector<StepDates> steps;         // both dates of each of the options' steps
-    int errors = 0, notices = 0;          // findings of the record check by severity
+    Span calendar, preferential, net;    // the totals the window shows
+    Span asOfCalendar, asOfPreferential; // as of the options' date
+    std::vector<StepDates> steps;        // both dates of each of the options' steps
+    int errors = 0, notices = 0;         // findings of the record check by severity
 
     bool readable() const { return !failure.has_value(); }
     // The first step not reached by `asOf` by the `by` total: its date falls after `asOf`,

@@ -16,12 +16,10 @@ enum class SortKey {
 };
 
 // Equal keys keep the files' order.
-void sortRecords(std::vector<RecordSummary>& records, SortKey key, const QDate& asOf,
-                 StepTotal by);
+void sortRecords(std::vector<RecordSummary>& records, SortKey key, const QDate& asOf, StepTotal by);
 
 // Keeps the records with a step dated from `from` to `to` (both included) by the `by` total,
 // and those that could not be read.
-void keepDue(std::vector<RecordSummary>& records, const QDate& from, const QDate& to,
-             StepTotal by);
+void keepDue(std::vector<RecordSummary>& records, const QDate& from, const QDate& to, StepTotal by);
 
 } // namespace kavelta::summary

@@ -99,8 +99,8 @@ files::Sheet summarySheet(const std::vector<RecordSummary>& records, const Summa
                           SheetLayout layout, const QString& title) {
     const bool numbers = layout == SheetLayout::Spreadsheet;
     files::Sheet sheet;
-    sheet.name = view.language == Language::Russian ? QStringLiteral("Сводка")
-                                                    : QStringLiteral("Зведення");
+    sheet.name =
+        view.language == Language::Russian ? QStringLiteral("Сводка") : QStringLiteral("Зведення");
     sheet.title = title;
     for (SummaryColumn column : kSummaryColumns) {
         sheet.header << columnHeading(column, view.language);
@@ -133,9 +133,8 @@ files::Sheet summarySheet(const std::vector<RecordSummary>& records, const Summa
                 row.cells << files::SheetCell::ofDate(*next->date);
             } else if ((column == SummaryColumn::Errors || column == SummaryColumn::Notices) &&
                        r.readable()) {
-                row.cells << files::SheetCell::ofNumber(column == SummaryColumn::Errors
-                                                            ? r.errors
-                                                            : r.notices);
+                row.cells << files::SheetCell::ofNumber(
+                    column == SummaryColumn::Errors ? r.errors : r.notices);
             } else {
                 row.cells << textCell(cell);
             }

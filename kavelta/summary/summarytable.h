@@ -17,22 +17,30 @@ namespace kavelta::summary {
 enum class SummaryColumn {
     File,
     Name,
-    Calendar,         // the totals as the window has them
+    Calendar, // the totals as the window has them
     Preferential,
     Net,
-    AsOfCalendar,     // the service as of the date
+    AsOfCalendar, // the service as of the date
     AsOfPreferential,
-    StepYears,        // the next step ahead: its years
-    StepDate,         // and its date (dd.mm.yyyy or «не наступит»)
-    Errors,           // findings of the record check
+    StepYears, // the next step ahead: its years
+    StepDate,  // and its date (dd.mm.yyyy or «не наступит»)
+    Errors,    // findings of the record check
     Notices,
-    Failure,          // why the file could not be read
+    Failure, // why the file could not be read
 };
 inline constexpr std::array kSummaryColumns = {
-    SummaryColumn::File,         SummaryColumn::Name,      SummaryColumn::Calendar,
-    SummaryColumn::Preferential, SummaryColumn::Net,       SummaryColumn::AsOfCalendar,
-    SummaryColumn::AsOfPreferential, SummaryColumn::StepYears, SummaryColumn::StepDate,
-    SummaryColumn::Errors,       SummaryColumn::Notices,   SummaryColumn::Failure,
+    SummaryColumn::File,
+    SummaryColumn::Name,
+    SummaryColumn::Calendar,
+    SummaryColumn::Preferential,
+    SummaryColumn::Net,
+    SummaryColumn::AsOfCalendar,
+    SummaryColumn::AsOfPreferential,
+    SummaryColumn::StepYears,
+    SummaryColumn::StepDate,
+    SummaryColumn::Errors,
+    SummaryColumn::Notices,
+    SummaryColumn::Failure,
 };
 
 // How the records are looked at: the date of the service and of the next step, and the total
