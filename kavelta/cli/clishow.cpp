@@ -99,7 +99,10 @@ QString recordText(const Calculation& c, const RecordSummary& r, const Request& 
     const auto label = [&](ShowWord w, const QString& value) {
         return word(w, lang) + QStringLiteral(": ") + value + u'\n';
     };
-    QString out = label(ShowWord::File, r.file) + label(ShowWord::Name, r.name);
+    // A name's line breaks end lines as a terminal ends them.
+    QString out =
+        label(ShowWord::File, r.file) +
+        label(ShowWord::Name, QString(r.name).replace(QLatin1String("\r\n"), QLatin1String("\n")));
     out += QString::fromUtf8(tableText(rowsSheet(c, lang)));
     out += label(ShowWord::CalendarTotal, c.totalText(Total::Calendar).simplified());
     out += label(ShowWord::PreferentialTotal, c.totalText(Total::Preferential).simplified());
