@@ -4,6 +4,7 @@
 //
 // `bench_summary --write=DIR` only writes those 10,000 files into DIR, so that the program
 // itself can be timed over them beside `cat`.
+#include "kavelta/files/cp1251.h"
 #include "kavelta/summary/folderscan.h"
 #include "kavelta/summary/summaryrun.h"
 
@@ -22,16 +23,17 @@ namespace {
 constexpr int kRecords = 10000;
 
 // Record `n`: 30 periods of a year each, back to back from a year that differs between
-// records, every third one at coefficient 1.5, each with a note; UTF-8 text as kavelta reads it.
+// records, every third one at coefficient 1.5, each with a note; in Windows-1251, as kavelta
+// saves a record.
 QByteArray recordText(int n) {
-    QByteArray out = "\"Сотрудник " + QByteArray::number(n) + " Иванович\"\r\n";
+    QString out = QStringLiteral("\"Сотрудник %1 Иванович\"\r\n").arg(n);
     const int first = 1970 + n % 20;
-    for (int i = 0; i < 30; ++i) {
-        const QByteArray year = QByteArray::number(first + i);
-        out += "\"01.01." + year + ";31.12." + year + ";*" + (i % 3 == 2 ? "1.5" : "1") +
-               ";**;***;-*-*Завод №" + QByteArray::number(i + 1) + "\"\r\n";
-    }
-    return out;
+    for (int i = 0; i < 30; ++i)
+        out += QStringLiteral("\"01.01.%1;31.12.%1;*%2;**;***;-*-*Завод №%3\"\r\n")
+                   .arg(first + i)
+                   .arg(i % 3 == 2 ? QStringLiteral("1.5") : QStringLiteral("1"))
+                   .arg(i + 1);
+    return files::toCp1251(out);
 }
 
 QStringList writeRecords(const QString& folder) {
