@@ -58,6 +58,12 @@ function(kv_add_core_test name)
   set_property(GLOBAL APPEND PROPERTY KV_CORE_LIBRARIES ${T_LIBS})
 endfunction()
 
+# kv_add_core_program(TARGET): a program without widgets (kavelta-cli); test_core_links checks
+# what it links and the shared libraries it asks for, as it does for the core tests.
+function(kv_add_core_program target)
+  set_property(GLOBAL APPEND PROPERTY KV_CORE_TESTS ${target})
+endfunction()
+
 # Everything a target links, directly or through the libraries it links. Generator
 # expressions other than $<LINK_ONLY:...> are kept as written, so a widget module hidden in
 # one is still seen by name.

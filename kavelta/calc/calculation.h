@@ -187,6 +187,7 @@ private:
     };
 
     int m_batchDepth = 0;
+    bool m_totalsDeferred = false; // recalculateAll adds the totals up once, at its end
     quint64 m_revision = 0;
     Changes m_changes;
     std::array<Row, kRows> m_rows;

@@ -76,6 +76,7 @@ void Calculation::preferentialTotals(int i) {
     const Batch batch(*this);
     if (studyRow(i)) store(i, Field::Calendar, text(i, Field::Preferential));
     totalsSeen(false);
+    if (m_totalsDeferred) return;
     m_preferential = calendarMethodCounts() ? calendarMethodTotals().preferential
                                             : columnTotal(Field::Preferential);
     showTotal(Total::Preferential, m_preferential);
@@ -94,6 +95,7 @@ void Calculation::calendarTotals() {
     for (int r = 0; r < kRows; ++r)
         if (studyRow(r)) store(r, Field::Calendar, text(r, Field::Preferential));
     totalsSeen(true);
+    if (m_totalsDeferred) return;
     m_calendar =
         calendarMethodCounts() ? calendarMethodTotals().calendar : columnTotal(Field::Calendar);
     showTotal(Total::Calendar, m_calendar);
@@ -148,10 +150,18 @@ void Calculation::showTotalsInLanguage() {
 
 void Calculation::recalculateAll() {
     const Batch batch(*this);
-    for (int i = 0; i < kRows; ++i) {
-        evaluateCalendar(i);
+    // Each row's rules would add up every column again; the totals they would show on the
+    // way are never seen, so they are added up once, after the last row.
+    // A row with both dates has its calendar length worked out by evaluateRow, after its
+    // coefficient; one without has none to work out.
+    m_totalsDeferred = true;
+    for (int i = 0; i < kRows; ++i)
         evaluateRow(i);
-    }
+    m_totalsDeferred = false;
+    m_preferential = calendarMethodCounts() ? calendarMethodTotals().preferential
+                                            : columnTotal(Field::Preferential);
+    showTotal(Total::Preferential, m_preferential);
+    calendarTotals();
 }
 
 void Calculation::load(const QString& name, const std::array<RowTexts, kRows>& rows) {

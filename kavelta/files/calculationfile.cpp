@@ -54,7 +54,7 @@ ReadFailure failure(ReadFailure::Reason reason, const QString& path, const QStri
                       .arg(path, why);
         break;
     }
-    return {reason, kind, message};
+    return {reason, kind, message, why};
 }
 
 ReadFailure notRegular(const QString& path, FileKind kind) {

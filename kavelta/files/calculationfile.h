@@ -30,6 +30,7 @@ struct ReadFailure {
     Reason reason = Reason::NotFound;
     FileKind kind = FileKind::Regular; // NotRegular: what the path holds instead
     QString message;                   // the whole message for the clerk
+    QString detail; // ReadError: the system's words; NotText, TooLarge: what is wrong
 };
 
 // A calculation as its file gives it back. The rows hold the start, the end, the

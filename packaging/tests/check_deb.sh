@@ -80,7 +80,8 @@ for f in usr/share/applications/org.example.kavelta.desktop usr/share/mime/packa
     usr/share/icons/hicolor/scalable/apps/org.example.dorvika.svg \
     usr/share/metainfo/org.example.sekundor.metainfo.xml \
     usr/share/doc/kavelta/copyright usr/share/doc/kavelta/changelog.Debian.gz \
-    usr/share/lintian/overrides/kavelta; do
+    usr/share/lintian/overrides/kavelta usr/bin/kavelta-cli usr/share/man/man1/kavelta-cli.1.gz \
+    usr/share/man/ru/man1/kavelta-cli.1.gz; do
     [ -f "$root/$f" ] || fail "/$f not installed"
 done
 for program in "${programs[@]}"; do

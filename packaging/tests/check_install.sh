@@ -43,6 +43,9 @@ desktop_value() {
     sed -n "/^\[Desktop Entry\]/,/^\[/{s/^$2=//p}" "$1" | head -n1
 }
 
+# The program without a window: a command only, no menu entry or icon.
+[ -x "$prefix/bin/kavelta-cli" ] || fail "kavelta-cli: no program in bin"
+
 for program in "${programs[@]}"; do
     id="org.example.$program"
     share="$prefix/share"

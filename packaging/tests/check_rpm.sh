@@ -68,6 +68,8 @@ for program in "${programs[@]}"; do
     done
 done
 expected+=(/usr/share/mime/packages/kavelta.xml)
+# The program without a window: the command and its pages only.
+expected+=(/usr/bin/kavelta-cli /usr/share/man/man1/kavelta-cli.1.gz /usr/share/man/ru/man1/kavelta-cli.1.gz)
 files="$(query '[%{FILEMODES:perms} %{FILENAMES}\n]' | grep -v '^d' | cut -d' ' -f2 | sort)"
 if ! diff <(printf '%s\n' "${expected[@]}" | sort) <(echo "$files") >"$work/files.diff"; then
     fail "the package's files differ from the expected ones (< expected, > in the package):"
@@ -110,7 +112,7 @@ if command -v rpmlint >/dev/null 2>&1; then
     while read -r line; do
         fail "rpmlint warning not explained: $line"
     done < <(grep -E '^[^ ]+: W: ' "$work/rpmlint.log" |
-        grep -v -E ': W: (no-manual-page-for-binary (kavelta|sekundor|dorvika)|invalid-license LicenseRef-proprietary)$')
+        grep -v -E ': W: (no-manual-page-for-binary (kavelta|kavelta-cli|sekundor|dorvika)|invalid-license LicenseRef-proprietary)$')
     grep -E '^ *1 packages and' "$work/rpmlint.log" || { cat "$work/rpmlint.log" >&2; fail "rpmlint did not check the package"; }
 else
     rpmlint_missing=yes
