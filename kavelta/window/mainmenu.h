@@ -19,7 +19,8 @@ struct MainMenu {
             *help = nullptr, *hotKeys = nullptr, *helpOnline = nullptr, *about = nullptr,
             *exit = nullptr, *preview = nullptr, *exportPdf = nullptr, *copy = nullptr,
             *undo = nullptr, *redo = nullptr, *checkRecord = nullptr, *method360 = nullptr,
-            *methodCalendar = nullptr;
+            *methodCalendar = nullptr, *pastePeriods = nullptr, *openTable = nullptr,
+            *saveTable = nullptr, *timelineInReport = nullptr;
     // Every item and submenu by its designed name, for the caption tables.
     QHash<QString, QAction*> byName;
 

@@ -15,6 +15,7 @@
 //   servicefrm_files.cpp  new, open and the question before unsaved work is lost
 //   servicefrm_save.cpp   saving a calculation
 //   servicefrm_print.cpp  the report printed, previewed or saved as PDF; copying
+//   servicefrm_table.cpp  periods pasted or opened from a table; the calculation as a table
 //   servicefrm_lang.cpp   interface language, help and About
 //   grid.cpp, totalspanel.cpp, checkdisplay.cpp, undocontroller.cpp, mainmenu.cpp
 //
@@ -35,6 +36,7 @@ class QScrollArea;
 
 namespace kavelta::files {
 struct LoadedCalculation;
+struct PeriodTable;
 struct Report;
 } // namespace kavelta::files
 
@@ -127,6 +129,13 @@ private:
     void saveReportAsPdf(const files::Report& report, const QString& title);
     void copyCalculation();
 
+    // --- periods from a table, the calculation as a table (servicefrm_table.cpp) ---
+    void pastePeriods();
+    void openTable();
+    // Shows where the table's periods would go and puts them in when the clerk agrees.
+    void putPeriodsFrom(const files::PeriodTable& table);
+    void saveAsTable();
+
     // --- language, help and About (servicefrm_lang.cpp) ---
     void applyLanguage(Language language);
     void nameControlsForSpeech();
@@ -159,6 +168,7 @@ private:
     // The file dialog starts with the name last chosen in it, for saving and loading alike.
     QString m_lastFileName;
     QString m_lastReportName; // the last PDF file a report was saved to instead of printed
+    QString m_lastTableName;  // the last table opened or saved
 };
 
 } // namespace kavelta

@@ -6,6 +6,7 @@
 #include "kavelta/files/drawingprogress.h"
 #include "kavelta/files/report.h"
 #include "kavelta/files/reportprinter.h"
+#include "reportinput.h"
 #include "servicefrm.h"
 
 #include <QClipboard>
@@ -19,11 +20,7 @@ namespace kavelta {
 // The printed report, its preview and PDF file, and the copy of a calculation: all read the
 // model as it stands and change nothing in it.
 
-namespace {
-
-const QString kPrintTitle = QStringLiteral("Печать");
-
-files::ReportInput reportInput(const Calculation& calculation) {
+files::ReportInput reportInput(const Calculation& calculation, bool withPicture) {
     files::ReportInput in;
     in.periods = calculation.mode() == EntryMode::Periods;
     in.language = calculation.language();
@@ -37,8 +34,14 @@ files::ReportInput reportInput(const Calculation& calculation) {
     if (in.periods)
         in.totalsNotes << methodLine(calculation.method(), calculation.rowOptions(),
                                      calculation.language());
+    if (in.periods && withPicture)
+        in.timeline = layOutTimeline(in.rows, calculation.findings(), kv::Clock::today());
     return in;
 }
+
+namespace {
+
+const QString kPrintTitle = QStringLiteral("Печать");
 
 class WaitCursor {
 public:
@@ -51,7 +54,8 @@ public:
 } // namespace
 
 void ServiceFrm::printReport() {
-    const files::Report report = files::buildReport(reportInput(m_calculation));
+    const files::Report report =
+        files::buildReport(reportInput(m_calculation, m_settings.timelineInReport()));
     QString error;
     {
         const WaitCursor wait;
@@ -68,11 +72,12 @@ void ServiceFrm::printReport() {
 }
 
 void ServiceFrm::previewReport() {
-    files::ReportPrinter::preview(files::buildReport(reportInput(m_calculation)), this);
+    files::ReportPrinter::preview(
+        files::buildReport(reportInput(m_calculation, m_settings.timelineInReport())), this);
 }
 
 void ServiceFrm::exportReportAsPdf() {
-    saveReportAsPdf(files::buildReport(reportInput(m_calculation)),
+    saveReportAsPdf(files::buildReport(reportInput(m_calculation, m_settings.timelineInReport())),
                     QStringLiteral("Сохранить отчет в PDF"));
 }
 

@@ -49,6 +49,10 @@ void ServiceFrm::connectMenu() {
     on(m_menu.deleteRow, [this] { m_editor.deleteRow(); });
     on(m_menu.checkRecord, [this] { m_check->openCheckWindow(); });
     on(m_menu.copy, &ServiceFrm::copyCalculation);
+    on(m_menu.pastePeriods, &ServiceFrm::pastePeriods);
+    on(m_menu.openTable, &ServiceFrm::openTable);
+    on(m_menu.saveTable, &ServiceFrm::saveAsTable);
+    on(m_menu.timelineInReport, [this](bool on) { m_settings.setTimelineInReport(on); });
     on(m_menu.print, &ServiceFrm::printReport);
     on(m_menu.help, &ServiceFrm::showHelp);
     on(m_menu.hotKeys, &ServiceFrm::showHotKeys);
@@ -101,6 +105,8 @@ void ServiceFrm::showMode() {
     m_menu.recalculate->setEnabled(periods);
     m_menu.save->setEnabled(periods);
     m_menu.open->setEnabled(periods);
+    m_menu.pastePeriods->setEnabled(periods);
+    m_menu.openTable->setEnabled(periods);
     m_menu.periods->setChecked(periods);
     m_menu.intervals->setChecked(!periods);
 }
