@@ -25,6 +25,7 @@ void MainMenu::build(QMenuBar* bar) {
         {"NewSchet", "MyFile", "&Новый расчет", Qt::CTRL | Qt::Key_N, u"Alt+Н", None, &MainMenu::newCalculation},
         {"SaveFile", "MyFile", "&Сохранить данные", Qt::CTRL | Qt::Key_S, u"Alt+С", None, &MainMenu::save},
         {"OpenFile", "MyFile", "&Загрузить данные", Qt::CTRL | Qt::Key_O, u"Alt+З", None, &MainMenu::open},
+        {"RecentFiles", "MyFile", "Последние файлы", none, nullptr, Submenu, nullptr},
         {"Raschet", "MyFile", "Выполнить &расчет", none, nullptr, None, &MainMenu::recalculate},
         {"PrintPreview", "MyFile", "Предварительный просмотр", none, nullptr, None, &MainMenu::preview},
         {"ExportPdf", "MyFile", "Сохранить отчет в PDF", none, nullptr, None, &MainMenu::exportPdf},
@@ -104,6 +105,7 @@ void MainMenu::build(QMenuBar* bar) {
         }
         byName.insert(name, action);
     }
+    recentFiles = submenus.value(QStringLiteral("RecentFiles"));
 }
 
 } // namespace kavelta

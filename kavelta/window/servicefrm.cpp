@@ -1,6 +1,7 @@
 #include "servicefrm.h"
 
 #include "checkdisplay.h"
+#include "filecommands.h"
 #include "grid.h"
 #include "look.h"
 #include "totalspanel.h"
@@ -14,12 +15,14 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTextDocument>
+#include <QUrl>
 #include <QWheelEvent>
 
 namespace kavelta {
@@ -76,6 +79,10 @@ ServiceFrm::ServiceFrm(QWidget* parent)
         new PassWheelOn(box, m_scrollArea);
     m_menu.build(menuBar());
     m_undo = new UndoController(m_editor, m_menu.undo, m_menu.redo);
+    m_files = new FileCommands(
+        this, m_editor, m_settings, m_menu.recentFiles,
+        [this](const QString& file) { setTitle(QStringLiteral("Кавелта"), file); });
+    setAcceptDrops(true);
     m_check = new CheckDisplay(this, *m_grid, m_calculation, [this](int row) { selectRow(row); });
     resize(m_client->width(), designedHeight());
     connectParts();
@@ -209,9 +216,38 @@ void ServiceFrm::fitToScreen() {
     kv::moveWithin(this, pos(), avail);
 }
 
+bool ServiceFrm::loadCalculation(const QString& path) {
+    return m_files->load(path);
+}
+
+namespace {
+
+// The one local ".kav" file a drop carries, or "".
+QString droppedCalculation(const QMimeData* data) {
+    const QList<QUrl> urls = data->urls();
+    if (urls.size() != 1 || !urls.first().isLocalFile()) return QString();
+    const QString path = urls.first().toLocalFile();
+    return path.endsWith(QStringLiteral(".kav"), Qt::CaseInsensitive) ? path : QString();
+}
+
+} // namespace
+
+void ServiceFrm::dragEnterEvent(QDragEnterEvent* event) {
+    if (m_calculation.mode() == EntryMode::Periods &&
+        !droppedCalculation(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void ServiceFrm::dropEvent(QDropEvent* event) {
+    const QString path = droppedCalculation(event->mimeData());
+    if (path.isEmpty() || m_calculation.mode() != EntryMode::Periods) return;
+    event->acceptProposedAction();
+    m_files->openFile(path);
+}
+
 void ServiceFrm::closeEvent(QCloseEvent* event) {
     // Every way out (the close box, Alt+F4, «Выход») asks first when work would be lost.
-    if (!m_unloaded && !settleUnsavedWork()) {
+    if (!m_unloaded && !m_files->settleUnsavedWork()) {
         event->ignore();
         return;
     }

@@ -12,8 +12,7 @@
 //                         fitting the screen, closing
 //   servicefrm_wiring.cpp what each menu item and button does, and showing a change
 //   servicefrm_options.cpp the settings restored and stored, enterprise type and options
-//   servicefrm_files.cpp  new, open and the question before unsaved work is lost
-//   servicefrm_save.cpp   saving a calculation
+//   filecommands.cpp      new, open, save, the recent files and the unsaved-work question
 //   servicefrm_print.cpp  the report printed, previewed or saved as PDF; copying
 //   servicefrm_table.cpp  periods pasted or opened from a table; the calculation as a table
 //   servicefrm_lang.cpp   interface language, help and About
@@ -48,6 +47,7 @@ class MultiLineBox;
 namespace kavelta {
 
 class CheckDisplay;
+class FileCommands;
 class Grid;
 class TotalsPanel;
 class UndoController;
@@ -83,6 +83,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // A ".kav" file dropped on the window opens as the open command would.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -113,14 +116,6 @@ private:
     void chooseEnterprise(Enterprise type);
     void showEnterprise(); // title and headings of the enterprise type, stores nothing
     void showOptions();    // check marks follow the calculation; changed options are stored
-
-    // --- files (servicefrm_files.cpp, servicefrm_save.cpp) ---
-    // Asks whether to save work that would be lost; false when the clerk cancelled (or the
-    // save failed) and the command must not go on.
-    bool settleUnsavedWork();
-    void newCalculation();
-    bool saveCalculation(); // true once the file is written
-    void openCalculation();
 
     // --- report and copy (servicefrm_print.cpp) ---
     void printReport();
@@ -155,6 +150,7 @@ private:
     TotalsPanel* m_totals = nullptr;
     CheckDisplay* m_check = nullptr;
     UndoController* m_undo = nullptr;
+    FileCommands* m_files = nullptr;
     MainMenu m_menu;
     kv::MultiLineBox* m_nameBox = nullptr;    // Text6
     QLabel* m_nameCaption = nullptr;          // Label7
@@ -165,8 +161,6 @@ private:
 
     bool m_unloaded = false;
     bool m_periodErrorPending = false;
-    // The file dialog starts with the name last chosen in it, for saving and loading alike.
-    QString m_lastFileName;
     QString m_lastReportName; // the last PDF file a report was saved to instead of printed
     QString m_lastTableName;  // the last table opened or saved
 };

@@ -75,9 +75,8 @@ CaptionTargets captionTargets(Grid& grid, TotalsPanel& totals, const MainMenu& m
 
 // The one language procedure: the title first, the check marks, every caption of the
 // table in its order (grid elements for each of the 30 rows), the column headings by the
-// stored heading style, and "Lang" stored last. The civil wording of the title and the
-// totals headings exists in Russian only, so a switch always shows the other wording; the
-// enterprise type puts its own back when it is chosen again.
+// stored heading style, and "Lang" stored last. The title keeps the table's wording until
+// an enterprise type is chosen again.
 void ServiceFrm::applyLanguage(Language language) {
     const auto captions = lang::captions();
     const CaptionTargets targets =
@@ -104,6 +103,9 @@ void ServiceFrm::applyLanguage(Language language) {
     }
     for (const lang::Caption& c : lang::addedCaptions())
         apply(c, language);
+    // The Russian headings of the totals tell the enterprise type, as at the first start; the
+    // Ukrainian table has one wording for both.
+    if (language == Language::Russian) m_totals->showEnterpriseWording(m_calculation.enterprise());
     // The totals stand as they were counted, now in the words of the new language.
     m_calculation.setLanguage(language);
     m_undo->refresh();

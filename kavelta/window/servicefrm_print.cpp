@@ -1,4 +1,5 @@
 #include "common/seams.h"
+#include "filecommands.h"
 #include "fileprompts.h"
 #include "kavelta/calc/methodtext.h"
 #include "kavelta/files/calculationfile.h"
@@ -84,9 +85,9 @@ void ServiceFrm::exportReportAsPdf() {
 void ServiceFrm::saveReportAsPdf(const files::Report& report, const QString& title) {
     // The employee's name in the folder of the last report (or of the last calculation file),
     // or the name last chosen.
-    QString start =
-        files::suggestedPath(m_lastReportName.isEmpty() ? m_lastFileName : m_lastReportName,
-                             m_calculation.name(), QStringLiteral(".pdf"));
+    QString start = files::suggestedPath(m_lastReportName.isEmpty() ? m_files->lastFileName()
+                                                                    : m_lastReportName,
+                                         m_calculation.name(), QStringLiteral(".pdf"));
     if (start.isEmpty()) start = m_lastReportName;
     for (;;) {
         QString path =

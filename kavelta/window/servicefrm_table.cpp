@@ -1,3 +1,4 @@
+#include "filecommands.h"
 #include "fileprompts.h"
 #include "pastefrm.h"
 #include "reportinput.h"
@@ -45,7 +46,8 @@ void ServiceFrm::openTable() {
     const Language language = m_calculation.language();
     // The last table, or the folder of the last calculation file.
     QString start = m_lastTableName;
-    if (start.isEmpty() && !m_lastFileName.isEmpty()) start = QFileInfo(m_lastFileName).path();
+    if (start.isEmpty() && !m_files->lastFileName().isEmpty())
+        start = QFileInfo(m_files->lastFileName()).path();
     const QString path = kv::FileDialog::getOpenFileName(
         this, pick(language, u"Открыть таблицу", u"Відкрити таблицю"), kOpenFilter, start);
     if (path.isEmpty()) return;
@@ -79,7 +81,7 @@ void ServiceFrm::saveAsTable() {
     const QString title = pick(language, u"Сохранить как таблицу", u"Зберегти як таблицю");
     // The employee's name in the folder of the last table (or of the last calculation file).
     QString start =
-        files::suggestedPath(m_lastTableName.isEmpty() ? m_lastFileName : m_lastTableName,
+        files::suggestedPath(m_lastTableName.isEmpty() ? m_files->lastFileName() : m_lastTableName,
                              m_calculation.name(), QStringLiteral(".csv"));
     if (start.isEmpty()) start = m_lastTableName;
     for (;;) {

@@ -1,4 +1,5 @@
 #include "checkdisplay.h"
+#include "filecommands.h"
 #include "grid.h"
 #include "notedialog.h"
 #include "servicefrm.h"
@@ -11,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QPushButton>
 #include <QTimer>
 
@@ -38,9 +40,9 @@ void ServiceFrm::connectMenu() {
     const auto on = [this](QAction* item, auto handler) {
         connect(item, &QAction::triggered, this, handler);
     };
-    on(m_menu.newCalculation, &ServiceFrm::newCalculation);
-    on(m_menu.save, &ServiceFrm::saveCalculation);
-    on(m_menu.open, &ServiceFrm::openCalculation);
+    on(m_menu.newCalculation, [this] { m_files->newCalculation(); });
+    on(m_menu.save, [this] { m_files->save(); });
+    on(m_menu.open, [this] { m_files->open(); });
     on(m_menu.recalculate, [this] { m_editor.recalculate(); });
     on(m_menu.preview, &ServiceFrm::previewReport);
     on(m_menu.exportPdf, &ServiceFrm::exportReportAsPdf);
@@ -87,7 +89,7 @@ void ServiceFrm::showChanges(const Changes& what) {
         m_nameBox->setText(m_calculation.name());
     if (what.options) showOptions();
     if (what.options || what.language) m_totals->showMethod();
-    if (what.data() || what.mode || what.language || what.restored) m_totals->showLeftOut();
+    m_totals->showLeftOut();
     if (what.mode) showMode();
     if (what.restored) m_totals->showRestored();
     if (what.options || what.mode || what.restored || what.language)
@@ -105,6 +107,7 @@ void ServiceFrm::showMode() {
     m_menu.recalculate->setEnabled(periods);
     m_menu.save->setEnabled(periods);
     m_menu.open->setEnabled(periods);
+    m_menu.recentFiles->setEnabled(periods && !m_menu.recentFiles->isEmpty());
     m_menu.pastePeriods->setEnabled(periods);
     m_menu.openTable->setEnabled(periods);
     m_menu.periods->setChecked(periods);

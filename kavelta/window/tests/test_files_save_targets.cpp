@@ -5,6 +5,7 @@
 #include "common/testing/asuser.h"
 #include "common/testing/kvtest.h"
 #include "formview.h"
+#include "kavelta/settings/settings.h"
 #include "kavelta/window/servicefrm.h"
 
 #include <QDir>
@@ -61,6 +62,8 @@ private slots:
     void init() {
         kv::MessageBox::clear();
         kv::FileDialog::clear();
+        // Each case starts as on a first run: no folder remembered from an earlier case.
+        kavelta::Settings().setLastFolder(QString());
     }
 
     // A save onto x.kav in a fresh folder ("%1" in the texts). A refusal is told before any

@@ -81,10 +81,16 @@ private slots:
                 ui(frm).Russian->trigger(); // through the menu, as the user chooses it
             else
                 ui(frm).Ukraine->trigger();
+            // The Russian headings of the totals tell the enterprise type (civil here).
+            const QMap<QString, QString> civil = {
+                {QStringLiteral("Label6(0)"), QStringLiteral("Итого стаж работы -")},
+                {QStringLiteral("Label9(0)"), QStringLiteral("календарный")},
+                {QStringLiteral("Label9(1)"), QStringLiteral("льготный")}};
             for (const auto& [element, ru, uk] : all) {
                 // The total boxes show the totals, in the words of the language.
                 if (element == u"Text7" || element == u"Text8") continue;
-                QCOMPARE(shown(frm, element), lang == Language::Russian ? ru : uk);
+                QCOMPARE(shown(frm, element),
+                         lang == Language::Russian ? civil.value(element, ru) : uk);
             }
             QCOMPARE(ui(frm).Text8->text(), kavelta::TotalSpanText({}, lang));
             QCOMPARE(untouched(frm), keep);
@@ -198,18 +204,19 @@ private slots:
         }
     }
 
-    void civilWordingReplacedBySwitch_data() {
+    // A switch to Russian keeps the civil wording of the totals' headings; the Ukrainian
+    // table has one wording. The title takes the table's.
+    void civilWordingAfterSwitch_data() {
         QTest::addColumn<bool>("ukrainian");
         QTest::addColumn<QString>("panel");
         QTest::addColumn<QString>("calendar");
         QTest::addColumn<QString>("preferential");
-        QTest::newRow("Russian") << false << "Итого выслуга лет -"
-                                 << "календарная"
-                                 << "льготная";
-        QTest::newRow("Ukrainian") << true << QStringLiteral("Всього вислуга рок\u0069в -")
-                                   << "Календарна" << QStringLiteral("П\u0069льгова");
+        // clang-format off
+        QTest::newRow("Russian") << false << "Итого стаж работы -" << "календарный" << "льготный";
+        QTest::newRow("Ukrainian") << true << QStringLiteral("Всього вислуга рок\u0069в -") << "Календарна" << QStringLiteral("П\u0069льгова");
+        // clang-format on
     }
-    void civilWordingReplacedBySwitch() {
+    void civilWordingAfterSwitch() {
         QFETCH(bool, ukrainian);
         QFETCH(QString, panel);
         QFETCH(QString, calendar);
@@ -222,6 +229,12 @@ private slots:
         QCOMPARE(ui(frm).Label6[0]->text(), panel);
         QCOMPARE(ui(frm).Label9[0]->text(), calendar);
         QCOMPARE(ui(frm).Label9[1]->text(), preferential);
+        // Back to Russian after Ukrainian: the civil wording again.
+        ui(frm).Ukraine->trigger();
+        ui(frm).Russian->trigger();
+        QCOMPARE(ui(frm).Label6[0]->text(), QStringLiteral("Итого стаж работы -"));
+        QCOMPARE(ui(frm).Label9[0]->text(), QStringLiteral("календарный"));
+        QCOMPARE(ui(frm).Label9[1]->text(), QStringLiteral("льготный"));
         // The enterprise type itself is untouched, and choosing it again restores its wording.
         QVERIFY(ui(frm).gragd->isChecked());
         QCOMPARE(frm.calculation().enterprise(), kavelta::Enterprise::Civil);
@@ -256,6 +269,8 @@ private slots:
         QCOMPARE(frm.windowTitle(), title);
         QCOMPARE(ui(frm).Command1->text(),
                  ukrainian ? QStringLiteral("Вставити рядок") : QStringLiteral("Вставить строку"));
+        // A restart in Russian shows the civil wording of the first start.
+        if (!ukrainian) QCOMPARE(ui(frm).Label6[0]->text(), QStringLiteral("Итого стаж работы -"));
         QCOMPARE(stored("Lang"), storedAfter);
     }
 
