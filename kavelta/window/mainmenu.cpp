@@ -31,6 +31,7 @@ void MainMenu::build(QMenuBar* bar) {
         {"ExportPdf", "MyFile", "Сохранить отчет в PDF", none, nullptr, None, &MainMenu::exportPdf},
         {"OpenTable", "MyFile", "Открыть таблицу…", none, nullptr, None, &MainMenu::openTable},
         {"SaveTable", "MyFile", "Сохранить как таблицу…", none, nullptr, None, &MainMenu::saveTable},
+        {"SavePicture", "MyFile", "Сохранить рисунок…", none, nullptr, None, &MainMenu::savePicture},
         {"SelectArboiten", nullptr, "Настройки", none, nullptr, Submenu, nullptr},
         {"Option1", "SelectArboiten", "Опции", none, nullptr, Submenu, nullptr},
         {"tippredpr", "Option1", "Тип предприятия", none, nullptr, Submenu, nullptr},

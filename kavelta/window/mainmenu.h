@@ -20,7 +20,7 @@ struct MainMenu {
             *exit = nullptr, *preview = nullptr, *exportPdf = nullptr, *copy = nullptr,
             *undo = nullptr, *redo = nullptr, *checkRecord = nullptr, *method360 = nullptr,
             *methodCalendar = nullptr, *pastePeriods = nullptr, *openTable = nullptr,
-            *saveTable = nullptr, *timelineInReport = nullptr;
+            *saveTable = nullptr, *timelineInReport = nullptr, *savePicture = nullptr;
     QMenu* recentFiles = nullptr; // filled with the files opened or saved last
     // Every item and submenu by its designed name, for the caption tables.
     QHash<QString, QAction*> byName;

@@ -54,6 +54,7 @@ void ServiceFrm::connectMenu() {
     on(m_menu.pastePeriods, &ServiceFrm::pastePeriods);
     on(m_menu.openTable, &ServiceFrm::openTable);
     on(m_menu.saveTable, &ServiceFrm::saveAsTable);
+    on(m_menu.savePicture, [this] { m_check->savePicture(); });
     on(m_menu.timelineInReport, [this](bool on) { m_settings.setTimelineInReport(on); });
     on(m_menu.print, &ServiceFrm::printReport);
     on(m_menu.help, &ServiceFrm::showHelp);
