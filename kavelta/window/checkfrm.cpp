@@ -3,6 +3,7 @@
 #include "timelineview.h"
 
 #include "common/window.h"
+#include "kavelta/calc/timelinetext.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -72,7 +73,7 @@ CheckFrm::CheckFrm(QWidget* owner, std::function<void(int)> selectRow,
 void CheckFrm::showRecord(std::span<const RowTexts> rows, const std::vector<Finding>& findings,
                           const QDate& asOf, Language language, const QString& joined) {
     setWindowTitle(pick(language, u"Проверка записей", u"Перевірка записів"));
-    m_save->setText(pick(language, u"Сохранить рисунок…", u"Зберегти рисунок…"));
+    m_save->setText(timelineWord(TimelineWord::SavePicture, language));
     m_timeline->setLanguage(language);
     m_timeline->showRecord(rows, findings, asOf);
     showFindings(findings, language);
