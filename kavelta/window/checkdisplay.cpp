@@ -168,9 +168,11 @@ void CheckDisplay::openCheckWindow() {
                 m_selectRow(row);
             },
             [this] { savePicture(); });
+        showInCheckWindow();
         m_checkWindow->placeBeside(m_owner);
+    } else {
+        showInCheckWindow();
     }
-    showInCheckWindow();
     m_checkWindow->show();
     m_checkWindow->raise();
 }

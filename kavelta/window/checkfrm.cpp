@@ -32,7 +32,7 @@ CheckFrm::CheckFrm(QWidget* owner, std::function<void(int)> selectRow,
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     // The picture and the list share the height; the clerk may move the line between them.
-    auto* split = new QSplitter(Qt::Vertical, this);
+    auto* split = m_split = new QSplitter(Qt::Vertical, this);
     split->setChildrenCollapsible(false);
     m_timeline = new TimelineView(split);
     m_list = new QListWidget(split);
@@ -43,6 +43,7 @@ CheckFrm::CheckFrm(QWidget* owner, std::function<void(int)> selectRow,
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setResizeMode(QListView::Adjust);
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // A taller window gives the picture more room than the list.
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 2);
     layout->addWidget(split, 1);
@@ -101,8 +102,14 @@ void CheckFrm::placeBeside(const QWidget* owner) {
     const QSize frame = kv::frameExtent(this);
     // Wide enough for a record of several decades, tall enough for the picture and a few
     // findings; never more than the screen holds.
-    const QSize wanted = QSize(640, 600).boundedTo(area.size() - frame);
+    const int tall = qBound(420, m_timeline->sizeHint().height() + 240, 600);
+    const QSize wanted = QSize(640, tall).boundedTo(area.size() - frame);
     resize(wanted);
+    // The room for both less the button's row, roughly: the splitter scales what it is given.
+    const int shared = wanted.height() - 3 * fontMetrics().height();
+    const int picture = qBound(m_timeline->minimumSizeHint().height(),
+                               m_timeline->sizeHint().height(), shared * 2 / 3);
+    m_split->setSizes({picture, shared - picture});
     // Beside the main window where there is room, so that it does not hide the grid;
     // otherwise at the screen's right edge.
     QPoint at = ownerFrame.topRight() + QPoint(8, 0);

@@ -15,6 +15,7 @@
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QSplitter;
 
 namespace kavelta {
 
@@ -32,12 +33,14 @@ public:
     void showRecord(std::span<const RowTexts> rows, const std::vector<Finding>& findings,
                     const QDate& asOf, Language language, const QString& joined);
     const TimelineView* timeline() const { return m_timeline; }
-    // Sizes and places the window by the owner, wholly within the owner's screen.
+    // Sizes and places the window by the owner, wholly within the owner's screen; the picture
+    // as tall as the record shown wants, the list below it taking the rest.
     void placeBeside(const QWidget* owner);
 
 private:
     void showFindings(const std::vector<Finding>& findings, Language language);
 
+    QSplitter* m_split = nullptr;
     TimelineView* m_timeline = nullptr; // TimelineView
     QListWidget* m_list = nullptr;      // CheckList
     QLabel* m_joined = nullptr;         // CheckJoined
