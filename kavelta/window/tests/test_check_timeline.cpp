@@ -1,6 +1,6 @@
 // The record's picture in the check window, through the real window: it follows the typing,
 // the language and the count method, a click on a bar selects the row, the window opens
-// wholly on the screen with its text wrapped (ctest runs this on 1366x768 and 1024x768
+// wholly on the screen with its text wrapped (ctest runs this on 1366x768, 1024x768 and 1024x600
 // screens), and the picture is saved from the check window or the menu.
 #include "kavelta/window/timelinegeometry.h"
 #include "kavelta/window/timelineview.h"
