@@ -14,8 +14,9 @@
 // (`focusRequested`) for the window to follow, so the report of that move changes nothing.
 //
 // Steps. Commands (new, load, insert, delete, a note, today's date, the options, the full
-// recalculation) are one undo step each; a visit to a field or to the name is one step
-// however many keys it took. `changed` of the calculation tells what to show, once per call.
+// recalculation, periods put in from a table) are one undo step each; a visit to a field or to the
+// name is one step however many keys it took. `changed` of the calculation tells what to show, once
+// per call.
 #include "calculation.h"
 #include "undohistory.h"
 
@@ -23,6 +24,7 @@
 #include <QObject>
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace kavelta {
 
@@ -79,6 +81,10 @@ public:
     void setNote(int row, const QString& note);
     void newCalculation();
     void load(const QString& name, const std::array<RowTexts, kRows>& rows);
+    // Periods put into grid rows, a pasted or opened table: each (row, texts) pair replaces
+    // the row's dates, coefficient and note, and the rows are evaluated as a load evaluates
+    // them. One step, however many rows.
+    void putPeriods(const QList<std::pair<int, RowTexts>>& periods);
     void recalculate();
     void setEnterprise(Enterprise type);
     void setStudyCap(bool on);

@@ -87,6 +87,23 @@ void Editor::load(const QString& name, const std::array<RowTexts, kRows>& rows) 
     m_calculation.markSaved();
 }
 
+void Editor::putPeriods(const QList<std::pair<int, RowTexts>>& periods) {
+    if (periods.isEmpty()) return;
+    operation([&] {
+        step(StepKind::Periods, periods.first().first, [&] {
+            for (const auto& [row, texts] : periods) {
+                m_calculation.setText(row, Field::Start, texts.start);
+                m_calculation.setText(row, Field::End, texts.end);
+                m_calculation.setText(row, Field::Coefficient, texts.coefficient);
+                m_calculation.setNote(row, texts.note);
+            }
+            // Once every row stands, so that a row is never counted against half the rest.
+            for (const auto& [row, texts] : periods)
+                m_calculation.evaluateRow(row);
+        });
+    });
+}
+
 void Editor::setEnterprise(Enterprise type) {
     operation([&] {
         step(StepKind::Options, -1, [&] {

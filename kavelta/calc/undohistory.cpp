@@ -30,6 +30,8 @@ QString stepName(StepKind kind, int row, Language language) {
         return ru ? QStringLiteral("текущая дата") : QStringLiteral("поточна дата");
     case StepKind::Options:
         return ru ? QStringLiteral("изменение настроек") : QStringLiteral("зміна налаштувань");
+    case StepKind::Periods:
+        return ru ? QStringLiteral("вставка периодов") : QStringLiteral("вставлення періодів");
     }
     return QString();
 }

@@ -19,6 +19,7 @@ enum class StepKind {
     Recalculation, // the full recalculation
     Today,         // today's date put in by the date key or button
     Options,       // enterprise type, day of dismissal, study cap
+    Periods,       // periods put in from a table (pasted or opened)
 };
 
 struct UndoStep {

@@ -216,6 +216,11 @@ Report buildReport(const ReportInput& in) {
         for (const QString& note : in.totalsNotes)
             b.line({{column, note}});
     }
+    if (in.periods && in.timeline) {
+        b.bold = false;
+        b.line();
+        b.report.picture = ReportPicture{int(b.report.lines.size()), *in.timeline};
+    }
     closingLines(b, column, in.madeOn, w);
     return b.report;
 }

@@ -1,14 +1,17 @@
 #pragma once
-// The printed report as lines of text placed at character columns. The printer only draws
-// these lines (reportprinter.h); everything that decides what is printed lives here.
+// The printed report as lines of text placed at character columns, and perhaps the record's
+// picture among them. The printer only draws these (reportprinter.h); everything that
+// decides what is printed lives here.
 #include "kavelta/calc/enterprise.h"
 #include "kavelta/calc/language.h"
 #include "kavelta/calc/rowtexts.h"
+#include "kavelta/calc/timeline.h"
 
 #include <QDate>
 #include <QList>
 #include <QString>
 #include <array>
+#include <optional>
 
 namespace kavelta::files {
 
@@ -27,10 +30,18 @@ struct ReportLine {
     bool operator==(const ReportLine&) const = default;
 };
 
+// The record's picture as the report carries it: drawn across the text's width before line
+// `beforeLine` (after the last line when there are no more).
+struct ReportPicture {
+    int beforeLine = 0;
+    TimelineLayout timeline;
+};
+
 struct Report {
     bool landscape = true;
-    Language language = Language::Russian; // of the page footers
+    Language language = Language::Russian; // of the page footers and the picture
     QList<ReportLine> lines;
+    std::optional<ReportPicture> picture;
 };
 
 // The footer every printed page carries, below its text: the date of printing at the
@@ -57,6 +68,8 @@ struct ReportInput {
     // What is said under the totals, a line each: how they were counted, the service as of a
     // date. The copy of a calculation carries the same lines.
     QStringList totalsNotes;
+    // The record's picture, printed under what is said about the totals (periods only).
+    std::optional<TimelineLayout> timeline;
 };
 
 Report buildReport(const ReportInput& in);

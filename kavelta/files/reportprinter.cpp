@@ -1,12 +1,15 @@
 #include "reportprinter.h"
 
 #include "common/seams.h"
+#include "kavelta/window/timelinegeometry.h"
+#include "kavelta/window/timelinepainter.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPrinter>
+#include <QScreen>
 #include <map>
 
 namespace kavelta::files {
@@ -16,10 +19,16 @@ namespace {
 // The report only chooses size and weight. The face is a narrow one (Arial Narrow or a
 // font with its widths): in a wider face the last characters of a 55-character Cyrillic
 // note at column 95 run off a landscape A4 page.
+const QStringList& reportFamilies() {
+    static const QStringList families{QStringLiteral("Arial Narrow"),
+                                      QStringLiteral("Liberation Sans Narrow"),
+                                      QStringLiteral("Arial"), QStringLiteral("Liberation Sans")};
+    return families;
+}
+
 QFont reportFont(const QPaintDevice& device) {
     QFont base(QGuiApplication::font(), &device);
-    base.setFamilies({QStringLiteral("Arial Narrow"), QStringLiteral("Liberation Sans Narrow"),
-                      QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    base.setFamilies(reportFamilies());
     return base;
 }
 
@@ -115,14 +124,68 @@ struct PlacedText {
     QString text;
 };
 
+// The record's picture is drawn as on the screen, in units of the screen's pixels, so that
+// its words are as large as the report's small print whatever the device's resolution.
+struct PictureStyle {
+    QFont font;
+    qreal unit = 1; // device pixels to a screen pixel
+};
+
+PictureStyle pictureStyle(const QPaintDevice& device) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const qreal screenDpi = screen ? screen->logicalDotsPerInchY() : 96.0;
+    PictureStyle style;
+    style.font = QGuiApplication::font();
+    style.font.setFamilies(reportFamilies());
+    style.font.setPixelSize(qRound(8 * screenDpi / 72));
+    style.unit = device.logicalDpiY() / screenDpi;
+    return style;
+}
+
+// Where the picture goes: its page, its place in the text area, and the piece of text it is
+// drawn before (all of them: after the last).
+struct PlacedPicture {
+    int page = 0;
+    QRectF area;
+    qsizetype beforePiece = 0;
+};
+
+// As wide as the text area and as tall as its bands want, but never taller than a page.
+QSizeF pictureSize(const ReportPicture& picture, const PictureStyle& style, const QSizeF& text) {
+    const qreal wanted = preferredTimelineHeight(picture.timeline, style.font) * style.unit;
+    return {text.width(), std::min(wanted, text.height())};
+}
+
+void drawPicture(QPainter& p, const PlacedPicture& placed, const Report& report,
+                 const PictureStyle& style) {
+    p.save();
+    p.translate(placed.area.topLeft());
+    p.scale(style.unit, style.unit);
+    paintTimeline(p, QRectF(QPointF(0, 0), placed.area.size() / style.unit),
+                  report.picture->timeline, report.language, style.font);
+    p.restore();
+}
+
 // Where every piece goes. Lines follow one another down the text area; a line that does not
 // fit starts the next page. Knowing the pages before drawing lets each footer count them.
 // Each line placed is a step; false when the hook stopped the placing.
+// The picture, when there is one, is placed as a line of its own height before its line.
 bool placeLines(const Report& report, Styles& styles, qreal bottom, const Steps& steps,
-                QList<PlacedText>* out, int* pages) {
+                const QSizeF& picture, QList<PlacedText>* out, PlacedPicture* placedPicture,
+                int* pages) {
     int page = 0;
     qreal y = 0;
+    const auto placePicture = [&] {
+        if (y + picture.height() > bottom && y > 0) {
+            ++page;
+            y = 0;
+        }
+        *placedPicture = {page, QRectF(QPointF(0, y), picture), out->size()};
+        y += picture.height();
+    };
+    const int pictureLine = report.picture ? report.picture->beforeLine : -1;
     for (int n = 0; n < report.lines.size(); ++n) {
+        if (n == pictureLine) placePicture();
         if (!steps.step(n)) return false;
         const ReportLine& line = report.lines[n];
         const Style& style = styles.of(line);
@@ -145,6 +208,7 @@ bool placeLines(const Report& report, Styles& styles, qreal bottom, const Steps&
         }
         y += height;
     }
+    if (pictureLine >= report.lines.size()) placePicture();
     *pages = page + 1;
     return true;
 }
@@ -205,16 +269,37 @@ bool ReportPrinter::drawAsSetUp(const Report& report, QPagedPaintDevice& printer
     const QRectF text = printer.pageLayout().paintRectPixels(printer.logicalDpiY());
     const Steps steps{progress, 2 * qint64(report.lines.size())};
     Styles styles(printer);
+    const PictureStyle pictureLook = pictureStyle(printer);
+    const QSizeF picture =
+        report.picture ? pictureSize(*report.picture, pictureLook, text.size()) : QSizeF();
     int pages = 1;
     QList<PlacedText> placed;
-    if (!placeLines(report, styles, text.height(), steps, &placed, &pages)) return false;
+    PlacedPicture placedPicture;
+    placedPicture.beforePiece = -1;
+    if (!placeLines(report, styles, text.height(), steps, picture, &placed, &placedPicture, &pages))
+        return false;
     const QDate today = kv::Clock::today();
     QPainter p;
     if (!p.begin(&printer)) return false;
     int page = 0;
     int fontLine = -1;
     drawFooter(p, printer, text, pageFooter(report.language, today, 1, pages));
-    for (const PlacedText& piece : std::as_const(placed)) {
+    const auto turnTo = [&](int target) {
+        while (page < target) {
+            if (!printer.newPage()) return false;
+            ++page;
+            drawFooter(p, printer, text, pageFooter(report.language, today, page + 1, pages));
+            fontLine = -1;
+        }
+        return true;
+    };
+    for (qsizetype k = 0; k < placed.size(); ++k) {
+        if (k == placedPicture.beforePiece) {
+            if (!turnTo(placedPicture.page)) return false;
+            drawPicture(p, placedPicture, report, pictureLook);
+            fontLine = -1;
+        }
+        const PlacedText& piece = std::as_const(placed)[k];
         if (piece.line != fontLine) {
             if (!steps.step(report.lines.size() + piece.line)) {
                 abortPrinting(printer);
@@ -223,13 +308,16 @@ bool ReportPrinter::drawAsSetUp(const Report& report, QPagedPaintDevice& printer
             p.setFont(styles.of(report.lines[piece.line]).font);
             fontLine = piece.line;
         }
-        while (page < piece.page) {
-            if (!printer.newPage()) return false;
-            ++page;
-            drawFooter(p, printer, text, pageFooter(report.language, today, page + 1, pages));
+        if (page < piece.page) {
+            if (!turnTo(piece.page)) return false;
             p.setFont(styles.of(report.lines[piece.line]).font);
+            fontLine = piece.line;
         }
         p.drawText(piece.at, piece.text);
+    }
+    if (placedPicture.beforePiece == placed.size()) {
+        if (!turnTo(placedPicture.page)) return false;
+        drawPicture(p, placedPicture, report, pictureLook);
     }
     if (!steps.step(steps.total)) {
         abortPrinting(printer);

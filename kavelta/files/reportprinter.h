@@ -2,8 +2,10 @@
 // Draws a report (report.h) on the system's default printer, into a PDF file or into a
 // print preview. Each line uses its own font size and weight; column n of a line starts
 // n - 1 average character widths of that size's regular weight from the left margin, so
-// that bold and regular lines of a size share their columns. Pages break by
-// themselves. Every page carries a footer in its bottom margin: the date of printing (from
+// that bold and regular lines of a size share their columns. The record's picture, when the
+// report carries one, takes the text's width and the height its bands want (a page at
+// most), and starts a page of its own when it does not fit below the line before. Pages
+// break by themselves. Every page carries a footer in its bottom margin: the date of printing (from
 // kv::Clock) and "Страница N из M".
 //
 // In test mode (kv::testMode()) printing to the default printer draws nothing: the report

@@ -1,14 +1,21 @@
 #include "checkdisplay.h"
 
 #include "checkfrm.h"
+#include "fileprompts.h"
 #include "grid.h"
+#include "timelinegeometry.h"
+#include "timelinesave.h"
+#include "timelineview.h"
 
 #include "common/controls.h"
+#include "common/seams.h"
 #include "kavelta/calc/calculation.h"
+#include "kavelta/calc/methodtext.h"
 #include "kavelta/calc/monthrule.h"
 #include "kavelta/calc/working.h"
 #include "kavelta/lang/captions.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QTimer>
 
@@ -28,6 +35,22 @@ QString lengthWord(Field field, Language language) {
     const lang::Caption* c =
         lang::findCaption(field == Field::Calendar ? u"Text5(i).ToolTip" : u"Text4(i).ToolTip");
     return c ? c->text(language) : QString();
+}
+
+QString pick(Language language, const char16_t* russian, const char16_t* ukrainian) {
+    return QString::fromUtf16(language == Language::Russian ? russian : ukrainian);
+}
+
+// The rows the picture draws: none in the intervals mode, where the grid holds lengths.
+std::array<RowTexts, kRows> pictureRows(const Calculation& calculation) {
+    if (calculation.mode() != EntryMode::Periods) return {};
+    return calculation.rows();
+}
+
+QString joinedNow(const Calculation& calculation) {
+    if (calculation.mode() != EntryMode::Periods || calculation.method() != CountMethod::Calendar)
+        return QString();
+    return joinedText(calculation.joinedPeriods(), calculation.language());
 }
 
 } // namespace
@@ -126,22 +149,67 @@ void CheckDisplay::showFindings() {
         const QString tip = texts[size_t(i)].join(u'\n');
         if (number->toolTip() != tip) number->setToolTip(tip);
     }
-    if (m_checkWindow) m_checkWindow->showFindings(findings, language);
+    if (m_checkWindow && m_checkWindow->isVisible()) showInCheckWindow();
+}
+
+void CheckDisplay::showInCheckWindow() {
+    const std::array<RowTexts, kRows> rows = pictureRows(m_calculation);
+    m_checkWindow->showRecord(rows, m_calculation.findings(), kv::Clock::today(),
+                              m_calculation.language(), joinedNow(m_calculation));
 }
 
 void CheckDisplay::openCheckWindow() {
     if (!m_checkWindow) {
-        m_checkWindow = new CheckFrm(m_owner, [this](int row) {
-            m_owner->raise();
-            m_owner->activateWindow();
-            m_selectRow(row);
-        });
-        // Beside the main window, where it does not hide the grid.
-        m_checkWindow->move(m_owner->frameGeometry().topRight() + QPoint(8, 0));
+        m_checkWindow = new CheckFrm(
+            m_owner,
+            [this](int row) {
+                m_owner->raise();
+                m_owner->activateWindow();
+                m_selectRow(row);
+            },
+            [this] { savePicture(); });
+        showInCheckWindow();
+        m_checkWindow->placeBeside(m_owner);
+    } else {
+        showInCheckWindow();
     }
-    m_checkWindow->showFindings(m_calculation.findings(), m_calculation.language());
     m_checkWindow->show();
     m_checkWindow->raise();
+}
+
+void CheckDisplay::savePicture() {
+    const Language language = m_calculation.language();
+    const QString title = pick(language, u"Сохранить рисунок", u"Зберегти рисунок");
+    const std::array<RowTexts, kRows> rows = pictureRows(m_calculation);
+    const TimelineLayout layout =
+        layOutTimeline(rows, m_calculation.findings(), kv::Clock::today());
+    // As the check window shows it; without the window, as wide as it opens.
+    QFont font = m_owner->font();
+    QSize size(640, preferredTimelineHeight(layout, font));
+    if (m_checkWindow && m_checkWindow->isVisible()) {
+        font = m_checkWindow->timeline()->font();
+        size = m_checkWindow->timeline()->size();
+    }
+    QWidget* parent = m_checkWindow && m_checkWindow->isActiveWindow() ? m_checkWindow : m_owner;
+    for (;;) {
+        QString path =
+            kv::FileDialog::getSaveFileName(parent, title, pictureFileFilter(), m_lastPictureName);
+        if (path.isEmpty()) return;
+        const QString suffix = QFileInfo(path).suffix().toLower();
+        if (suffix != u"png" && suffix != u"svg") path += QStringLiteral(".png");
+        m_lastPictureName = path;
+        const kv::Button answer = askOverwrite(parent, path, title);
+        if (answer == kv::Button::No) continue;
+        if (answer != kv::Button::Yes) return;
+        const QString failed = saveTimelinePicture(path, layout, language, font, size);
+        if (!failed.isEmpty())
+            kv::MessageBox::tell(
+                parent,
+                pick(language, u"Рисунок не сохранен: %1.", u"Рисунок не збережено: %1.")
+                    .arg(failed),
+                title, kv::Icon::Warning);
+        return;
+    }
 }
 
 } // namespace kavelta

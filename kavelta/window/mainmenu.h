@@ -19,7 +19,9 @@ struct MainMenu {
             *help = nullptr, *hotKeys = nullptr, *helpOnline = nullptr, *about = nullptr,
             *exit = nullptr, *preview = nullptr, *exportPdf = nullptr, *copy = nullptr,
             *undo = nullptr, *redo = nullptr, *checkRecord = nullptr, *method360 = nullptr,
-            *methodCalendar = nullptr, *serviceDates = nullptr, *datesInReport = nullptr;
+            *methodCalendar = nullptr, *serviceDates = nullptr, *datesInReport = nullptr,
+            *pastePeriods = nullptr, *openTable = nullptr, *saveTable = nullptr,
+            *timelineInReport = nullptr, *savePicture = nullptr;
     QMenu* recentFiles = nullptr; // filled with the files opened or saved last
     // Every item and submenu by its designed name, for the caption tables.
     QHash<QString, QAction*> byName;

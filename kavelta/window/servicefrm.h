@@ -14,6 +14,7 @@
 //   servicefrm_options.cpp the settings restored and stored, enterprise type and options
 //   filecommands.cpp      new, open, save, the recent files and the unsaved-work question
 //   servicefrm_print.cpp  the report printed, previewed or saved as PDF; copying
+//   servicefrm_table.cpp  periods pasted or opened from a table; the calculation as a table
 //   servicefrm_lang.cpp   interface language, help and About
 //   grid.cpp, totalspanel.cpp, checkdisplay.cpp, undocontroller.cpp, mainmenu.cpp
 //
@@ -34,6 +35,7 @@ class QScrollArea;
 
 namespace kavelta::files {
 struct LoadedCalculation;
+struct PeriodTable;
 struct Report;
 } // namespace kavelta::files
 
@@ -123,6 +125,13 @@ private:
     void saveReportAsPdf(const files::Report& report, const QString& title);
     void copyCalculation();
 
+    // --- periods from a table, the calculation as a table (servicefrm_table.cpp) ---
+    void pastePeriods();
+    void openTable();
+    // Shows where the table's periods would go and puts them in when the clerk agrees.
+    void putPeriodsFrom(const files::PeriodTable& table);
+    void saveAsTable();
+
     // --- language, help and About (servicefrm_lang.cpp) ---
     void applyLanguage(Language language);
     void nameControlsForSpeech();
@@ -155,6 +164,7 @@ private:
     bool m_unloaded = false;
     bool m_periodErrorPending = false;
     QString m_lastReportName; // the last PDF file a report was saved to instead of printed
+    QString m_lastTableName;  // the last table opened or saved
 };
 
 } // namespace kavelta

@@ -61,6 +61,7 @@ void ServiceFrm::restoreSettings() {
     m_settings.setStudyCap(m_calculation.studyCapOn());
     if (!m_settings.holds(Settings::EnterpriseType)) m_settings.setEnterprise(Enterprise::Civil);
     m_todayButton->setText(kv::Clock::shortDate(kv::Clock::today()));
+    m_menu.timelineInReport->setChecked(m_settings.timelineInReport());
     showEnterprise();
     if (const auto language = m_settings.language()) applyLanguage(*language);
 

@@ -8,6 +8,7 @@
 #include "kavelta/files/drawingprogress.h"
 #include "kavelta/files/report.h"
 #include "kavelta/files/reportprinter.h"
+#include "reportinput.h"
 #include "servicefrm.h"
 
 #include <QClipboard>
@@ -21,12 +22,8 @@ namespace kavelta {
 // The printed report, its preview and PDF file, and the copy of a calculation: all read the
 // model as it stands and change nothing in it.
 
-namespace {
-
-const QString kPrintTitle = QStringLiteral("Печать");
-
-// `datesNotes`: the service as of a date and the nearest step, when they are to be said.
-files::ReportInput reportInput(const Calculation& calculation, const QStringList& datesNotes) {
+files::ReportInput reportInput(const Calculation& calculation, const QStringList& datesNotes,
+                               bool withPicture) {
     files::ReportInput in;
     in.periods = calculation.mode() == EntryMode::Periods;
     in.language = calculation.language();
@@ -41,8 +38,14 @@ files::ReportInput reportInput(const Calculation& calculation, const QStringList
         in.totalsNotes << methodLine(calculation.method(), calculation.rowOptions(),
                                      calculation.language())
                        << datesNotes;
+    if (in.periods && withPicture)
+        in.timeline = layOutTimeline(in.rows, calculation.findings(), kv::Clock::today());
     return in;
 }
+
+namespace {
+
+const QString kPrintTitle = QStringLiteral("Печать");
 
 class WaitCursor {
 public:
@@ -55,8 +58,8 @@ public:
 } // namespace
 
 void ServiceFrm::printReport() {
-    const files::Report report =
-        files::buildReport(reportInput(m_calculation, m_dates->reportNotes()));
+    const files::Report report = files::buildReport(
+        reportInput(m_calculation, m_dates->reportNotes(), m_settings.timelineInReport()));
     QString error;
     {
         const WaitCursor wait;
@@ -74,11 +77,14 @@ void ServiceFrm::printReport() {
 
 void ServiceFrm::previewReport() {
     files::ReportPrinter::preview(
-        files::buildReport(reportInput(m_calculation, m_dates->reportNotes())), this);
+        files::buildReport(
+            reportInput(m_calculation, m_dates->reportNotes(), m_settings.timelineInReport())),
+        this);
 }
 
 void ServiceFrm::exportReportAsPdf() {
-    saveReportAsPdf(files::buildReport(reportInput(m_calculation, m_dates->reportNotes())),
+    saveReportAsPdf(files::buildReport(reportInput(m_calculation, m_dates->reportNotes(),
+                                                   m_settings.timelineInReport())),
                     QStringLiteral("Сохранить отчет в PDF"));
 }
 

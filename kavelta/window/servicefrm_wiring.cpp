@@ -54,6 +54,11 @@ void ServiceFrm::connectMenu() {
     on(m_menu.deleteRow, [this] { m_editor.deleteRow(); });
     on(m_menu.checkRecord, [this] { m_check->openCheckWindow(); });
     on(m_menu.copy, &ServiceFrm::copyCalculation);
+    on(m_menu.pastePeriods, &ServiceFrm::pastePeriods);
+    on(m_menu.openTable, &ServiceFrm::openTable);
+    on(m_menu.saveTable, &ServiceFrm::saveAsTable);
+    on(m_menu.savePicture, [this] { m_check->savePicture(); });
+    on(m_menu.timelineInReport, [this](bool on) { m_settings.setTimelineInReport(on); });
     on(m_menu.print, &ServiceFrm::printReport);
     on(m_menu.help, &ServiceFrm::showHelp);
     on(m_menu.hotKeys, &ServiceFrm::showHotKeys);
@@ -109,6 +114,8 @@ void ServiceFrm::showMode() {
     m_menu.save->setEnabled(periods);
     m_menu.open->setEnabled(periods);
     m_menu.recentFiles->setEnabled(periods && !m_menu.recentFiles->isEmpty());
+    m_menu.pastePeriods->setEnabled(periods);
+    m_menu.openTable->setEnabled(periods);
     m_menu.periods->setChecked(periods);
     m_menu.intervals->setChecked(!periods);
 }

@@ -125,6 +125,39 @@ private slots:
         QCOMPARE(rowText(c, 0), QStringLiteral("01.01.2000||||"));
     }
 
+    // Periods from a table are one step: each row is replaced whole, its note too, the rows
+    // are evaluated with the totals after them, and one undo puts everything back.
+    void putPeriods() {
+        Calculation c;
+        Editor editor(c, [] { return kToday; });
+        editor.focusMovedTo(FocusPlace::at(0, Field::Start));
+        typeKeys(editor, QStringLiteral("01.01.199931.12.1999"));
+        editor.setNote(2, QStringLiteral("прежнее"));
+        editor.focusMovedTo(FocusPlace::at(4, Field::End));
+        editor.type(4, Field::End, QStringLiteral("3")); // a visit under way ends first
+        const CalculationState before = c.state();
+
+        editor.putPeriods({{1, {"01.01.2000", "31.12.2000", "1.5", "", "", "Завод"}},
+                           {2, {"01.01.2001", "", ""}}});
+        QCOMPARE(rowText(c, 1), QStringLiteral("01.01.2000|31.12.2000|1.5|01-00-00|01-06-00"));
+        QCOMPARE(c.note(1), QStringLiteral("Завод"));
+        QCOMPARE(rowText(c, 2), QStringLiteral("01.01.2001||||"));
+        QCOMPARE(c.note(2), QString());
+        QCOMPARE(c.totalText(Total::Calendar),
+                 QStringLiteral("02 лет           00 месяцев  00 дней"));
+        QCOMPARE(c.totalText(Total::Preferential),
+                 QStringLiteral("02 лет           06 месяцев  00 дней"));
+        QCOMPARE(editor.undoName(Language::Russian), QStringLiteral("вставка периодов"));
+        QCOMPARE(editor.undoName(Language::Ukrainian), QStringLiteral("вставлення періодів"));
+
+        editor.undo();
+        QCOMPARE(c.text(4, Field::End), QStringLiteral("3"));
+        QCOMPARE(c.note(2), QStringLiteral("прежнее"));
+        QVERIFY(c.state() == before);
+        editor.redo();
+        QCOMPARE(rowText(c, 1), QStringLiteral("01.01.2000|31.12.2000|1.5|01-00-00|01-06-00"));
+    }
+
     // Only the interval can take the focus in the intervals mode; no step survives a switch.
     void intervalsMode() {
         Calculation c;

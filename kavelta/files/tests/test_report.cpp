@@ -7,6 +7,15 @@ using namespace kavelta::files;
 
 namespace {
 
+// A bar of the picture without overlaps.
+TimelineBand band(int row, const QDate& start, const QDate& end) {
+    TimelineBand b;
+    b.row = row;
+    b.start = start;
+    b.end = end;
+    return b;
+}
+
 // "10b|8:01.02.1990|30:..." : size, b when bold, then each piece as column:text.
 QString describe(const ReportLine& l) {
     QString s = QString::number(l.points) + (l.bold ? QStringLiteral("b") : QString());
@@ -190,6 +199,34 @@ private slots:
             QStringList({"10b|40:Льготная        -   12 лет           06 месяцев  00 дней", "10",
                          "10|12:Способ подсчёта: 30 дней в месяце", "10|12:Стаж на 01.01.2027",
                          "10", "10|12:Дата составления: 07.03.2026"}));
+    }
+
+    // The record's picture comes after what is said under the totals, a blank line before it,
+    // the date and the signature after it; without one, the lines are those of a report that
+    // never had the option. Typed intervals carry no picture.
+    void picture_afterTheTotalsNotes() {
+        ReportInput in = twoRows(Language::Russian);
+        in.totalsNotes = QStringList{QStringLiteral("Способ подсчёта: 30 дней в месяце")};
+        const QStringList plain = describe(buildReport(in));
+        TimelineLayout layout;
+        layout.bands.push_back(band(0, QDate(1990, 2, 1), QDate(1995, 2, 1)));
+        in.timeline = layout;
+        const Report report = buildReport(in);
+        QVERIFY(report.picture);
+        QCOMPARE(report.picture->timeline.bands.size(), size_t(1));
+        const QStringList lines = describe(report);
+        const int at = report.picture->beforeLine;
+        QCOMPARE(lines.mid(at - 2, 4), QStringList({"10|12:Способ подсчёта: 30 дней в месяце", "10",
+                                                    "10", "10|12:Дата составления: 07.03.2026"}));
+        QCOMPARE(lines.size(), plain.size() + 1);
+        QCOMPARE(lines.mid(0, at - 1), plain.mid(0, at - 1));
+        QCOMPARE(lines.mid(at), plain.mid(at - 1));
+
+        in.timeline.reset();
+        QVERIFY(!buildReport(in).picture);
+        in.periods = false;
+        in.timeline = layout;
+        QVERIFY(!buildReport(in).picture);
     }
 
     void periods_longNotes() {

@@ -25,6 +25,15 @@ using namespace kavelta::files;
 
 namespace {
 
+// A bar of the picture without overlaps.
+TimelineBand band(int row, const QDate& start, const QDate& end) {
+    TimelineBand b;
+    b.row = row;
+    b.start = start;
+    b.end = end;
+    return b;
+}
+
 ReportInput sample(bool periods) {
     ReportInput in;
     in.periods = periods;
@@ -350,6 +359,41 @@ private slots:
         const QString text = run(tool("pdftotext"), {pdf, QStringLiteral("-")}).simplified();
         QVERIFY(text.contains(QStringLiteral("часть399")));
         QVERIFY(text.contains(QStringLiteral("Итого выслуга лет")));
+    }
+
+    // A picture that does not fit below the text on the page starts the next one whole, and
+    // the lines after it follow it there.
+    void picture_startsANewPageWhenItDoesNotFit() {
+        Report report;
+        for (int i = 0; i < 34; ++i)
+            report.lines.append({10, false, {{12, QStringLiteral("строка%1").arg(i)}}});
+        report.lines.append({10, false, {{12, QStringLiteral("ПОСЛЕРИСУНКА")}}});
+        TimelineLayout layout;
+        layout.first = QDate(1980, 1, 1);
+        layout.last = QDate(2000, 1, 1);
+        for (int year = 1980; year <= 2000; ++year)
+            layout.years.push_back(year);
+        for (int row = 0; row < 12; ++row)
+            layout.bands.push_back(band(row, QDate(1980 + row, 1, 1), QDate(1981 + row, 6, 30)));
+        report.picture = ReportPicture{34, layout};
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("picture.pdf"));
+        QCOMPARE(ReportPrinter::saveAsPdf(report, pdf), QString());
+        int pages = 0;
+        pageSize(pdf, &pages);
+        QCOMPARE(pages, 2);
+        const auto page = [&](const char* n) {
+            return run(tool("pdftotext"),
+                       {QStringLiteral("-f"), QString::fromLatin1(n), QStringLiteral("-l"),
+                        QString::fromLatin1(n), pdf, QStringLiteral("-")});
+        };
+        const QString first = page("1"), second = page("2");
+        QVERIFY(first.contains(QStringLiteral("строка33")));
+        QVERIFY2(!first.contains(QStringLiteral("коэф. 1")), qPrintable(first));
+        QVERIFY2(second.contains(QStringLiteral("коэф. 1")), qPrintable(second));
+        QVERIFY(second.contains(QStringLiteral("1990")));
+        QVERIFY(second.contains(QStringLiteral("ПОСЛЕРИСУНКА")));
+        QVERIFY(second.contains(QStringLiteral("Страница 2 из 2")));
     }
 
     // Every piece of a printed line ends at least two character columns before the next

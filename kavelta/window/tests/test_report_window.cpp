@@ -126,6 +126,60 @@ private slots:
         QVERIFY(kv::MessageBox::shown().first().prompt.contains(QStringLiteral("это папка")));
         QVERIFY(QFileInfo(folder).isDir());
     }
+
+    // «Рисунок записей в отчете»: off by default and the report has no picture; on, kept
+    // between runs, the picture of the record comes after what is said under the totals.
+    void pictureInTheReportByTheOption() {
+        {
+            ServiceFrm frm;
+            QVERIFY(open(frm));
+            fillTwoRows(frm);
+            QAction* option = frm.findChild<QAction*>(QStringLiteral("TimelineInReport"));
+            QVERIFY(option->isCheckable());
+            QVERIFY(!option->isChecked());
+            QCOMPARE(option->text(), QStringLiteral("Рисунок записей в отчете"));
+            frm.findChild<QAction*>(QStringLiteral("PrintPreview"))->trigger();
+            QVERIFY(!files::ReportPrinter::previewed().first().picture);
+            option->trigger();
+            QVERIFY(option->isChecked());
+            QVERIFY(frm.settings().timelineInReport());
+        }
+        ServiceFrm frm;
+        QVERIFY(open(frm));
+        QVERIFY(frm.findChild<QAction*>(QStringLiteral("TimelineInReport"))->isChecked());
+        fillTwoRows(frm);
+        frm.findChild<QAction*>(QStringLiteral("PrintPreview"))->trigger();
+        const files::Report report = files::ReportPrinter::previewed().last();
+        QVERIFY(report.picture);
+        QCOMPARE(report.picture->timeline.bands.size(), size_t(2));
+        QCOMPARE(report.picture->timeline.bands[1].start, QDate(1995, 2, 1));
+        const int at = report.picture->beforeLine;
+        QVERIFY(report.lines[at - 1].items.isEmpty());
+        QVERIFY2(files::plainText(report.lines[at - 2]).contains(QStringLiteral("Способ подсчёта")),
+                 qPrintable(files::plainText(report.lines[at - 2])));
+
+        // No picture of typed intervals.
+        frm.findChild<QAction*>(QStringLiteral("SelInterval"))->trigger();
+        frm.findChild<QAction*>(QStringLiteral("PrintPreview"))->trigger();
+        QVERIFY(!files::ReportPrinter::previewed().last().picture);
+    }
+
+    // The PDF carries the picture's words: its legend and its years.
+    void pdfWithThePicture() {
+        ServiceFrm frm;
+        QVERIFY(open(frm));
+        frm.findChild<QAction*>(QStringLiteral("TimelineInReport"))->trigger();
+        fillTwoRows(frm);
+        const QString pdf = m_dir.filePath(QStringLiteral("с рисунком.pdf"));
+        kv::FileDialog::queueAnswer(pdf);
+        frm.findChild<QAction*>(QStringLiteral("ExportPdf"))->trigger();
+        QVERIFY(QFile::exists(pdf));
+        const QString text = pdfText(pdf);
+        if (text.isEmpty()) QSKIP("pdftotext is not installed");
+        QVERIFY2(text.contains(QStringLiteral("коэф. > 1")), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("1995")));
+        QVERIFY(text.contains(QStringLiteral("Страница 1 из 1")));
+    }
 };
 
 KV_TEST_MAIN(TestReportWindow)
