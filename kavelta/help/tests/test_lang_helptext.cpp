@@ -67,6 +67,8 @@ private slots:
         QTest::newRow("record check") << QStringLiteral("\"Проверить записи\" (\"Ctrl\" + \"R\")");
         QTest::newRow("copy") << QStringLiteral("\"Копировать расчет\" (\"Ctrl\" + \"Shift\" + \"C\")");
         QTest::newRow("service dates") << QStringLiteral("\"Стаж на дату\" (\"Ctrl\" + \"Shift\" + \"D\")");
+        QTest::newRow("paste periods") << QStringLiteral("\"Вставить периоды\" (\"Ctrl\" + \"Shift\" + \"V\")");
+        QTest::newRow("tables and picture") << QStringLiteral("\"Сохранить как таблицу...\" пишет расчет в .csv или .xlsx, \"Сохранить рисунок...\"");
         QTest::newRow("preview") << QStringLiteral("\"Предварительный просмотр\"");
         QTest::newRow("PDF") << QStringLiteral("\"Сохранить отчет в PDF\"");
         QTest::newRow("Esc closes help") << QStringLiteral("Esc или двойной щелчок по тексту закрывает окно");
