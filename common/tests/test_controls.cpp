@@ -64,17 +64,15 @@ private slots:
         QTest::addColumn<bool>("wrapsAtWords");
         const qsizetype shown = kv::MultiLineBox::kShownChars;
         const QString line = QStringLiteral("Иванов Иван Иванович, завод №3\r\n");
+        // clang-format off
         QTest::newRow("one word the box shows whole") << oneWord(shown) << false;
         QTest::newRow("one word of four million letters") << oneWord(4'000'000) << false;
         QTest::newRow("lines of words") << line.repeated(10'000) << true;
-        QTest::newRow("words of a thousand letters")
-            << (oneWord(1000) + u' ').repeated(1000) << true;
-        QTest::newRow("line break at the edge of what is shown")
-            << oneWord(shown - 1) + QStringLiteral("\r\n") + oneWord(10) << false;
-        QTest::newRow("letter of two halves at the edge of what is shown")
-            << oneWord(shown - 1) + QStringLiteral("😀😀 ") << false;
-        QTest::newRow("non-breaking spaces and a line separator")
-            << (QStringLiteral("Иван\u00A0Иванович\u2028") + oneWord(10)).repeated(20'000) << true;
+        QTest::newRow("words of a thousand letters") << (oneWord(1000) + u' ').repeated(1000) << true;
+        QTest::newRow("line break at the edge of what is shown") << oneWord(shown - 1) + QStringLiteral("\r\n") + oneWord(10) << false;
+        QTest::newRow("letter of two halves at the edge of what is shown") << oneWord(shown - 1) + QStringLiteral("😀😀 ") << false;
+        QTest::newRow("non-breaking spaces and a line separator") << (QStringLiteral("Иван\u00A0Иванович\u2028") + oneWord(10)).repeated(20'000) << true;
+        // clang-format on
     }
     void multiLineKeepsLongTexts() {
         QFETCH(QString, text);
@@ -264,30 +262,16 @@ private slots:
         QTest::addColumn<QString>("width");
         QTest::addColumn<QString>("height");
         const auto toText = kv::LabelFit::ToText, growOnly = kv::LabelFit::GrowOnly;
-        QTest::newRow("plain, too wide: narrows, keeps its height")
-            << false << toText << QSize(400, 400) << "text"
-            << "placed";
-        QTest::newRow("plain, too small: takes its text's size")
-            << false << toText << QSize(4, 4) << "text"
-            << "text";
-        QTest::newRow("plain, grow only, too wide: stays")
-            << false << growOnly << QSize(400, 400) << "placed"
-            << "placed";
-        QTest::newRow("plain, grow only, too small: grows")
-            << false << growOnly << QSize(4, 4) << "text"
-            << "text";
-        QTest::newRow("wrapped, too tall: shrinks to its lines")
-            << true << toText << QSize(80, 400) << "placed"
-            << "text";
-        QTest::newRow("wrapped, too short: grows downward")
-            << true << toText << QSize(80, 4) << "placed"
-            << "text";
-        QTest::newRow("wrapped, grow only, too tall: stays")
-            << true << growOnly << QSize(80, 400) << "placed"
-            << "placed";
-        QTest::newRow("wrapped, grow only, too short: grows downward")
-            << true << growOnly << QSize(80, 4) << "placed"
-            << "text";
+        // clang-format off
+        QTest::newRow("plain, too wide: narrows, keeps its height") << false << toText << QSize(400, 400) << "text" << "placed";
+        QTest::newRow("plain, too small: takes its text's size") << false << toText << QSize(4, 4) << "text" << "text";
+        QTest::newRow("plain, grow only, too wide: stays") << false << growOnly << QSize(400, 400) << "placed" << "placed";
+        QTest::newRow("plain, grow only, too small: grows") << false << growOnly << QSize(4, 4) << "text" << "text";
+        QTest::newRow("wrapped, too tall: shrinks to its lines") << true << toText << QSize(80, 400) << "placed" << "text";
+        QTest::newRow("wrapped, too short: grows downward") << true << toText << QSize(80, 4) << "placed" << "text";
+        QTest::newRow("wrapped, grow only, too tall: stays") << true << growOnly << QSize(80, 400) << "placed" << "placed";
+        QTest::newRow("wrapped, grow only, too short: grows downward") << true << growOnly << QSize(80, 4) << "placed" << "text";
+        // clang-format on
     }
     void labelsFitTheirText() {
         QFETCH(bool, wrap);

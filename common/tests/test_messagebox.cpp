@@ -49,18 +49,13 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<kv::Button>("defaultButton");
         QTest::addColumn<kv::Button>("answer");
-        QTest::newRow("Esc in Yes/No: No")
-            << kv::Buttons::YesNo << int(Qt::Key_Escape) << kv::Button::Yes << kv::Button::No;
-        QTest::newRow("Esc in Yes/No/Cancel: Cancel")
-            << kv::Buttons::YesNoCancel << int(Qt::Key_Escape) << kv::Button::Yes
-            << kv::Button::Cancel;
-        QTest::newRow("Esc in OK/Cancel: Cancel")
-            << kv::Buttons::OkCancel << int(Qt::Key_Escape) << kv::Button::Ok << kv::Button::Cancel;
-        QTest::newRow("Esc in Retry/Cancel: Cancel")
-            << kv::Buttons::RetryCancel << int(Qt::Key_Escape) << kv::Button::Retry
-            << kv::Button::Cancel;
-        QTest::newRow("Enter in Yes/No/Cancel: the default No")
-            << kv::Buttons::YesNoCancel << int(Qt::Key_Return) << kv::Button::No << kv::Button::No;
+        // clang-format off
+        QTest::newRow("Esc in Yes/No: No") << kv::Buttons::YesNo << int(Qt::Key_Escape) << kv::Button::Yes << kv::Button::No;
+        QTest::newRow("Esc in Yes/No/Cancel: Cancel") << kv::Buttons::YesNoCancel << int(Qt::Key_Escape) << kv::Button::Yes << kv::Button::Cancel;
+        QTest::newRow("Esc in OK/Cancel: Cancel") << kv::Buttons::OkCancel << int(Qt::Key_Escape) << kv::Button::Ok << kv::Button::Cancel;
+        QTest::newRow("Esc in Retry/Cancel: Cancel") << kv::Buttons::RetryCancel << int(Qt::Key_Escape) << kv::Button::Retry << kv::Button::Cancel;
+        QTest::newRow("Enter in Yes/No/Cancel: the default No") << kv::Buttons::YesNoCancel << int(Qt::Key_Return) << kv::Button::No << kv::Button::No;
+        // clang-format on
     }
     void keysAnswerARealBox() {
         QFETCH(kv::Buttons, buttons);

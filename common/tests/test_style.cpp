@@ -52,10 +52,10 @@ private slots:
         QTest::addColumn<int>("innerTopLeft");
         QTest::addColumn<int>("outerBottomRight");
         QTest::addColumn<int>("innerBottomRight");
-        QTest::newRow("raised") << false << int(QPalette::Light) << int(QPalette::Midlight)
-                                << int(QPalette::Shadow) << int(QPalette::Dark);
-        QTest::newRow("held down") << true << int(QPalette::Shadow) << int(QPalette::Dark)
-                                   << int(QPalette::Light) << int(QPalette::Button);
+        // clang-format off
+        QTest::newRow("raised") << false << int(QPalette::Light) << int(QPalette::Midlight) << int(QPalette::Shadow) << int(QPalette::Dark);
+        QTest::newRow("held down") << true << int(QPalette::Shadow) << int(QPalette::Dark) << int(QPalette::Light) << int(QPalette::Button);
+        // clang-format on
     }
     void buttonsAreRaisedAndPressIn() {
         QFETCH(bool, down);
@@ -125,14 +125,13 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<bool>("opaque");
         const QColor white(Qt::white);
+        // clang-format off
         QTest::newRow("classic") << QString() << white << true << QSize(60, 20) << true;
         QTest::newRow("classic, no frame") << QString() << white << false << QSize(60, 20) << true;
-        QTest::newRow("too small for the panel")
-            << QString() << white << true << QSize(4, 20) << false;
-        QTest::newRow("see-through face")
-            << QString() << QColor(255, 255, 255, 128) << true << QSize(60, 20) << false;
-        QTest::newRow("rounded style")
-            << QStringLiteral("Fusion") << white << true << QSize(60, 20) << false;
+        QTest::newRow("too small for the panel") << QString() << white << true << QSize(4, 20) << false;
+        QTest::newRow("see-through face") << QString() << QColor(255, 255, 255, 128) << true << QSize(60, 20) << false;
+        QTest::newRow("rounded style") << QStringLiteral("Fusion") << white << true << QSize(60, 20) << false;
+        // clang-format on
     }
     void opaqueBoxesCoverEveryPixel() {
         QFETCH(QString, styleName);

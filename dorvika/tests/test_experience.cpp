@@ -52,28 +52,19 @@ private slots:
         QTest::addColumn<qint64>("span");
         QTest::addColumn<AddResult>("result");
         QTest::addColumn<Total>("after");
-        QTest::newRow("one day counts both ends")
-            << Total{} << qint64(1) << AddResult::Added << Total{2, 0, 0};
-        QTest::newRow("30 counted days make a month")
-            << Total{} << qint64(29) << AddResult::Added << Total{0, 1, 0};
-        QTest::newRow("32 counted days")
-            << Total{} << qint64(31) << AddResult::Added << Total{1, 1, 0};
-        QTest::newRow("one carry leaves 31 days")
-            << Total{29, 0, 0} << qint64(32) << AddResult::Added << Total{31, 1, 0};
-        QTest::newRow("months carry into a year")
-            << Total{0, 11, 0} << qint64(34) << AddResult::Added << Total{4, 0, 1};
-        QTest::newRow("ninety-one years")
-            << Total{} << qint64(33236) << AddResult::Added << Total{0, 0, 91};
-        QTest::newRow("up to the last year that fits")
-            << Total{0, 0, 32676} << qint64(33236) << AddResult::Added << Total{0, 0, 32767};
-        QTest::newRow("one year past the range")
-            << Total{0, 0, 32677} << qint64(33236) << AddResult::OutOfRange << Total{0, 0, 32677};
-        QTest::newRow("days past the range")
-            << Total{32766, 0, 0} << qint64(1) << AddResult::OutOfRange << Total{32766, 0, 0};
-        QTest::newRow("months stay in range through their carry")
-            << Total{0, 32767, 0} << qint64(1) << AddResult::Added << Total{2, 32767, 0};
-        QTest::newRow("no days") << Total{5, 5, 5} << qint64(0) << AddResult::NotASpan
-                                 << Total{5, 5, 5};
+        // clang-format off
+        QTest::newRow("one day counts both ends") << Total{} << qint64(1) << AddResult::Added << Total{2, 0, 0};
+        QTest::newRow("30 counted days make a month") << Total{} << qint64(29) << AddResult::Added << Total{0, 1, 0};
+        QTest::newRow("32 counted days") << Total{} << qint64(31) << AddResult::Added << Total{1, 1, 0};
+        QTest::newRow("one carry leaves 31 days") << Total{29, 0, 0} << qint64(32) << AddResult::Added << Total{31, 1, 0};
+        QTest::newRow("months carry into a year") << Total{0, 11, 0} << qint64(34) << AddResult::Added << Total{4, 0, 1};
+        QTest::newRow("ninety-one years") << Total{} << qint64(33236) << AddResult::Added << Total{0, 0, 91};
+        QTest::newRow("up to the last year that fits") << Total{0, 0, 32676} << qint64(33236) << AddResult::Added << Total{0, 0, 32767};
+        QTest::newRow("one year past the range") << Total{0, 0, 32677} << qint64(33236) << AddResult::OutOfRange << Total{0, 0, 32677};
+        QTest::newRow("days past the range") << Total{32766, 0, 0} << qint64(1) << AddResult::OutOfRange << Total{32766, 0, 0};
+        QTest::newRow("months stay in range through their carry") << Total{0, 32767, 0} << qint64(1) << AddResult::Added << Total{2, 32767, 0};
+        QTest::newRow("no days") << Total{5, 5, 5} << qint64(0) << AddResult::NotASpan << Total{5, 5, 5};
+        // clang-format on
     }
     void addSpan() {
         QFETCH(Total, before);
@@ -97,8 +88,9 @@ private slots:
         QTest::addColumn<QString>("dismiss");
         QTest::addColumn<QString>("line");
         auto row = [](const char* tag, const char* a, const char* b, const char* line) {
-            QTest::newRow(tag) << QString::fromUtf8(a) << QString::fromUtf8(b)
-                               << QString::fromUtf8(line);
+            // clang-format off
+            QTest::newRow(tag) << QString::fromUtf8(a) << QString::fromUtf8(b) << QString::fromUtf8(line);
+            // clang-format on
         };
         row("one day", "01.01.2000", "02.01.2000",
             "01.01.2000 – 02.01.2000 = 2 дней, 0 месяцев, 0 лет");

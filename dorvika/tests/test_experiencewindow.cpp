@@ -142,16 +142,11 @@ private slots:
     void addingUp_data() {
         QTest::addColumn<QStringList>("spans");  // "hire dismissal"
         QTest::addColumn<QStringList>("totals"); // "d m y" after each span
-        QTest::newRow("days carry into a month")
-            << QStringList{"01.01.2000 20.01.2000", "01.01.2001 15.01.2001"}
-            << QStringList{"20 0 0", "4 1 0"};
-        QTest::newRow("days stay above 29 after their carry")
-            << QStringList{"01.01.2000 29.01.2000", "01.01.2001 02.02.2001",
-                           "01.01.2001 02.02.2001"}
-            << QStringList{"29 0 0", "31 1 0", "33 2 0"};
-        QTest::newRow("months carry into a year")
-            << QStringList{"01.01.2000 30.06.2000", "01.01.2001 30.09.2001"}
-            << QStringList{"0 6 0", "0 3 1"};
+        // clang-format off
+        QTest::newRow("days carry into a month") << QStringList{"01.01.2000 20.01.2000", "01.01.2001 15.01.2001"} << QStringList{"20 0 0", "4 1 0"};
+        QTest::newRow("days stay above 29 after their carry") << QStringList{"01.01.2000 29.01.2000", "01.01.2001 02.02.2001", "01.01.2001 02.02.2001"} << QStringList{"29 0 0", "31 1 0", "33 2 0"};
+        QTest::newRow("months carry into a year") << QStringList{"01.01.2000 30.06.2000", "01.01.2001 30.09.2001"} << QStringList{"0 6 0", "0 3 1"};
+        // clang-format on
     }
     void addingUp() {
         QFETCH(QStringList, spans);

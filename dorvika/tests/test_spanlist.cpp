@@ -28,33 +28,15 @@ private slots:
         QTest::addColumn<QStringList>("spans");  // "hire dismissal"
         QTest::addColumn<QStringList>("lines");  // the list after the last span
         QTest::addColumn<QStringList>("totals"); // "d m y" after each span
-        QTest::newRow("days carry into a month")
-            << QStringList{"01.01.2000 20.01.2000", "01.01.2001 15.01.2001",
-                           "01.01.2000 29.01.2000"}
-            << QStringList{"01.01.2000 – 20.01.2000 = 20 дней, 0 месяцев, 0 лет",
-                           "01.01.2001 – 15.01.2001 = 15 дней, 0 месяцев, 0 лет",
-                           "01.01.2000 – 29.01.2000 = 29 дней, 0 месяцев, 0 лет"}
-            << QStringList{"20 0 0", "4 1 0", "2 2 0"};
-        QTest::newRow("days stay above 29 after their carry")
-            << QStringList{"01.01.2000 29.01.2000", "01.01.2001 02.02.2001",
-                           "01.01.2001 02.02.2001"}
-            << QStringList{"01.01.2000 – 29.01.2000 = 29 дней, 0 месяцев, 0 лет",
-                           "01.01.2001 – 02.02.2001 = 2 дней, 1 месяцев, 0 лет",
-                           "01.01.2001 – 02.02.2001 = 2 дней, 1 месяцев, 0 лет"}
-            << QStringList{"29 0 0", "31 1 0", "33 2 0"};
-        QTest::newRow("months carry into a year")
-            << QStringList{"01.01.2000 30.06.2000", "01.01.2001 30.09.2001",
-                           "01.01.2000 31.12.2000"}
-            << QStringList{"01.01.2000 – 30.06.2000 = 0 дней, 6 месяцев, 0 лет",
-                           "01.01.2001 – 30.09.2001 = 0 дней, 9 месяцев, 0 лет",
-                           "01.01.2000 – 31.12.2000 = 1 дней, 0 месяцев, 1 лет"}
-            << QStringList{"0 6 0", "0 3 1", "1 3 2"};
+        // clang-format off
+        QTest::newRow("days carry into a month") << QStringList{"01.01.2000 20.01.2000", "01.01.2001 15.01.2001", "01.01.2000 29.01.2000"} << QStringList{"01.01.2000 – 20.01.2000 = 20 дней, 0 месяцев, 0 лет", "01.01.2001 – 15.01.2001 = 15 дней, 0 месяцев, 0 лет", "01.01.2000 – 29.01.2000 = 29 дней, 0 месяцев, 0 лет"} << QStringList{"20 0 0", "4 1 0", "2 2 0"};
+        QTest::newRow("days stay above 29 after their carry") << QStringList{"01.01.2000 29.01.2000", "01.01.2001 02.02.2001", "01.01.2001 02.02.2001"} << QStringList{"01.01.2000 – 29.01.2000 = 29 дней, 0 месяцев, 0 лет", "01.01.2001 – 02.02.2001 = 2 дней, 1 месяцев, 0 лет", "01.01.2001 – 02.02.2001 = 2 дней, 1 месяцев, 0 лет"} << QStringList{"29 0 0", "31 1 0", "33 2 0"};
+        QTest::newRow("months carry into a year") << QStringList{"01.01.2000 30.06.2000", "01.01.2001 30.09.2001", "01.01.2000 31.12.2000"} << QStringList{"01.01.2000 – 30.06.2000 = 0 дней, 6 месяцев, 0 лет", "01.01.2001 – 30.09.2001 = 0 дней, 9 месяцев, 0 лет", "01.01.2000 – 31.12.2000 = 1 дней, 0 месяцев, 1 лет"} << QStringList{"0 6 0", "0 3 1", "1 3 2"};
+        // clang-format on
         // Its day carries a month, the month a year, and its year takes that year back.
-        QTest::newRow("a one-day span carries into a year and back")
-            << QStringList{"01.01.2000 30.11.2000", "31.12.2000 01.01.2001"}
-            << QStringList{"01.01.2000 – 30.11.2000 = 0 дней, 11 месяцев, 0 лет",
-                           "31.12.2000 – 01.01.2001 = 2 дней, 0 месяцев, 0 лет"}
-            << QStringList{"0 11 0", "2 11 0"};
+        // clang-format off
+        QTest::newRow("a one-day span carries into a year and back") << QStringList{"01.01.2000 30.11.2000", "31.12.2000 01.01.2001"} << QStringList{"01.01.2000 – 30.11.2000 = 0 дней, 11 месяцев, 0 лет", "31.12.2000 – 01.01.2001 = 2 дней, 0 месяцев, 0 лет"} << QStringList{"0 11 0", "2 11 0"};
+        // clang-format on
     }
     void undoRestoresTheTotalBeforeEachSpan() {
         QFETCH(QStringList, spans);

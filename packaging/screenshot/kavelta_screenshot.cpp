@@ -1,11 +1,13 @@
 // The picture of kavelta's main window in the README: the real window, drawn offscreen, with
 // a record loaded as a clerk would open it (scripts/screenshot.sh runs it).
-//   kavelta_screenshot RECORD.kav OUT.png
+//   kavelta_screenshot RECORD.kav OUT.png [REPORT.pdf]
+// With a third name it also saves the report as a PDF, as «Сохранить отчет в PDF» does.
 #include "common/seams.h"
 #include "common/window.h"
 #include "kavelta/window/servicefrm.h"
 #include "kavelta/window/startup.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPointer>
@@ -13,8 +15,8 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fputs("usage: kavelta_screenshot RECORD.kav OUT.png\n", stderr);
+    if (argc != 3 && argc != 4) {
+        std::fputs("usage: kavelta_screenshot RECORD.kav OUT.png [REPORT.pdf]\n", stderr);
         return 2;
     }
     QApplication app(argc, argv);
@@ -40,6 +42,11 @@ int main(int argc, char** argv) {
     clock.restart();
     while (!clock.hasExpired(500))
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+
+    if (argc == 4) {
+        kv::FileDialog::queueAnswer(QString::fromLocal8Bit(argv[3]));
+        frm->findChild<QAction*>(QStringLiteral("ExportPdf"))->trigger();
+    }
 
     const QList<kv::ShownMessage> messages = kv::MessageBox::shown();
     for (const kv::ShownMessage& message : messages)

@@ -16,15 +16,15 @@ inline void addSpanColumns() {
 
 inline void shows(const char* tag, const char* from, const char* to, const char* s, const char* ms,
                   const char* hms, const char* dhms) {
-    QTest::newRow(tag) << QString::fromUtf8(from) << QString::fromUtf8(to)
-                       << QStringList{QString::fromUtf8(s), QString::fromUtf8(ms),
-                                      QString::fromUtf8(hms), QString::fromUtf8(dhms)}
-                       << QString();
+    // clang-format off
+    QTest::newRow(tag) << QString::fromUtf8(from) << QString::fromUtf8(to) << QStringList{QString::fromUtf8(s), QString::fromUtf8(ms), QString::fromUtf8(hms), QString::fromUtf8(dhms)} << QString();
+    // clang-format on
 }
 
 inline void stops(const char* tag, const char* from, const char* to, const char* why) {
-    QTest::newRow(tag) << QString::fromUtf8(from) << QString::fromUtf8(to) << QStringList()
-                       << QString::fromUtf8(why);
+    // clang-format off
+    QTest::newRow(tag) << QString::fromUtf8(from) << QString::fromUtf8(to) << QStringList() << QString::fromUtf8(why);
+    // clang-format on
 }
 
 inline void addSpanRows() {

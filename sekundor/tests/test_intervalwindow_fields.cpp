@@ -74,67 +74,43 @@ private slots:
         QTest::addColumn<bool>("pink");
         QTest::addColumn<QString>("focus");
 
-        QTest::newRow("first digit replaces the day")
-            << 1 << "2" << 1 << "2" << false << "Text1(1)";
+        // clang-format off
+        QTest::newRow("first digit replaces the day") << 1 << "2" << 1 << "2" << false << "Text1(1)";
         QTest::newRow("second digit moves on") << 1 << "27" << 1 << "27" << false << "Text1(2)";
         QTest::newRow("a full day of 05 moves on") << 1 << "05" << 1 << "05" << false << "Text1(2)";
         QTest::newRow("day 32 is pink and stays") << 1 << "32" << 1 << "32" << true << "Text1(1)";
         QTest::newRow("month 1 stays") << 2 << "1" << 2 << "1" << false << "Text1(2)";
         QTest::newRow("month 13 is pink and stays") << 2 << "13" << 2 << "13" << true << "Text1(2)";
         QTest::newRow("month 12 moves on") << 2 << "12" << 2 << "12" << false << "Text1(3)";
-        QTest::newRow("year of three digits stays")
-            << 3 << "200" << 3 << "200" << false << "Text1(3)";
-        QTest::newRow("year moves on at four digits")
-            << 3 << "2004" << 3 << "2004" << false << "Text1(4)";
+        QTest::newRow("year of three digits stays") << 3 << "200" << 3 << "200" << false << "Text1(3)";
+        QTest::newRow("year moves on at four digits") << 3 << "2004" << 3 << "2004" << false << "Text1(4)";
         QTest::newRow("year 0 is valid") << 3 << "0" << 3 << "0" << false << "Text1(3)";
         QTest::newRow("hour 24 is pink") << 4 << "24" << 4 << "24" << true << "Text1(4)";
-        QTest::newRow("minute 1a reads 1 and moves on")
-            << 5 << "1a" << 5 << "1a" << false << "Text1(6)";
+        QTest::newRow("minute 1a reads 1 and moves on") << 5 << "1a" << 5 << "1a" << false << "Text1(6)";
         QTest::newRow("no third character") << 1 << "99x" << 1 << "99" << true << "Text1(1)";
-        QTest::newRow("letters in a day read 0")
-            << 1 << "{Del}aa" << 1 << "aa" << true << "Text1(1)";
-        QTest::newRow("a non-digit goes in, the next digit still empties")
-            << 1 << "{Del}x5" << 1 << "5" << false << "Text1(1)";
-        QTest::newRow("a letter stays in the field")
-            << 1 << "x" << 1 << "7x" << false << "Text1(2)";
-        QTest::newRow("field 6 passes on to field 7")
-            << 6 << "30" << 6 << "30" << false << "Text1(7)";
-        QTest::newRow("field 12 passes on to the button")
-            << 12 << "30" << 12 << "30" << false << "Command1";
-        QTest::newRow("Delete empties a day, pink")
-            << 1 << "{Del}" << 1 << "" << true << "Text1(1)";
-        QTest::newRow("Backspace empties a month, pink")
-            << 2 << "{Bs}" << 2 << "" << true << "Text1(2)";
-        QTest::newRow("Delete empties a year, white")
-            << 3 << "{Del}" << 3 << "" << false << "Text1(3)";
-        QTest::newRow("Backspace empties an hour, white")
-            << 4 << "{Bs}" << 4 << "" << false << "Text1(4)";
-        QTest::newRow("Delete empties a minute, white")
-            << 11 << "{Del}" << 11 << "" << false << "Text1(11)";
-        QTest::newRow("Backspace empties a second, white")
-            << 12 << "{Bs}" << 12 << "" << false << "Text1(12)";
-        QTest::newRow("Right in field 12 goes to 1")
-            << 12 << "{Right}" << 12 << "15" << false << "Text1(1)";
-        QTest::newRow("Left in field 1 goes to 12")
-            << 1 << "{Left}" << 1 << "7" << false << "Text1(12)";
-        QTest::newRow("Right walks on")
-            << 3 << "{Right}{Right}" << 3 << "1966" << false << "Text1(5)";
-        QTest::newRow("Up in field 3 goes to 9")
-            << 3 << "{Up}" << 3 << "1966" << false << "Text1(9)";
-        QTest::newRow("Up in field 9 goes to 3")
-            << 9 << "{Up}" << 9 << "2004" << false << "Text1(3)";
-        QTest::newRow("Down in field 8 goes to 2")
-            << 8 << "{Down}" << 8 << "07" << false << "Text1(2)";
-        QTest::newRow("Down in field 2 goes to 8")
-            << 2 << "{Down}" << 2 << "08" << false << "Text1(8)";
-        QTest::newRow("Enter goes to the button")
-            << 5 << "{Enter}" << 5 << "10" << false << "Command1";
-        QTest::newRow("first digit after Tab replaces")
-            << 1 << "{Tab}5" << 2 << "5" << false << "Text1(2)";
-        QTest::newRow("first digit after an arrow replaces")
-            << 4 << "{Down}7" << 10 << "7" << false << "Text1(10)";
-        QTest::newRow("first digit after a walk replaces")
-            << 1 << "273" << 2 << "3" << false << "Text1(2)";
+        QTest::newRow("letters in a day read 0") << 1 << "{Del}aa" << 1 << "aa" << true << "Text1(1)";
+        QTest::newRow("a non-digit goes in, the next digit still empties") << 1 << "{Del}x5" << 1 << "5" << false << "Text1(1)";
+        QTest::newRow("a letter stays in the field") << 1 << "x" << 1 << "7x" << false << "Text1(2)";
+        QTest::newRow("field 6 passes on to field 7") << 6 << "30" << 6 << "30" << false << "Text1(7)";
+        QTest::newRow("field 12 passes on to the button") << 12 << "30" << 12 << "30" << false << "Command1";
+        QTest::newRow("Delete empties a day, pink") << 1 << "{Del}" << 1 << "" << true << "Text1(1)";
+        QTest::newRow("Backspace empties a month, pink") << 2 << "{Bs}" << 2 << "" << true << "Text1(2)";
+        QTest::newRow("Delete empties a year, white") << 3 << "{Del}" << 3 << "" << false << "Text1(3)";
+        QTest::newRow("Backspace empties an hour, white") << 4 << "{Bs}" << 4 << "" << false << "Text1(4)";
+        QTest::newRow("Delete empties a minute, white") << 11 << "{Del}" << 11 << "" << false << "Text1(11)";
+        QTest::newRow("Backspace empties a second, white") << 12 << "{Bs}" << 12 << "" << false << "Text1(12)";
+        QTest::newRow("Right in field 12 goes to 1") << 12 << "{Right}" << 12 << "15" << false << "Text1(1)";
+        QTest::newRow("Left in field 1 goes to 12") << 1 << "{Left}" << 1 << "7" << false << "Text1(12)";
+        QTest::newRow("Right walks on") << 3 << "{Right}{Right}" << 3 << "1966" << false << "Text1(5)";
+        QTest::newRow("Up in field 3 goes to 9") << 3 << "{Up}" << 3 << "1966" << false << "Text1(9)";
+        QTest::newRow("Up in field 9 goes to 3") << 9 << "{Up}" << 9 << "2004" << false << "Text1(3)";
+        QTest::newRow("Down in field 8 goes to 2") << 8 << "{Down}" << 8 << "07" << false << "Text1(2)";
+        QTest::newRow("Down in field 2 goes to 8") << 2 << "{Down}" << 2 << "08" << false << "Text1(8)";
+        QTest::newRow("Enter goes to the button") << 5 << "{Enter}" << 5 << "10" << false << "Command1";
+        QTest::newRow("first digit after Tab replaces") << 1 << "{Tab}5" << 2 << "5" << false << "Text1(2)";
+        QTest::newRow("first digit after an arrow replaces") << 4 << "{Down}7" << 10 << "7" << false << "Text1(10)";
+        QTest::newRow("first digit after a walk replaces") << 1 << "273" << 2 << "3" << false << "Text1(2)";
+        // clang-format on
     }
     void keys() {
         QFETCH(int, start);

@@ -174,18 +174,14 @@ private slots:
     void intervalsReadAsTyped_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("total");
-        QTest::newRow("dashes") << "5-3-12"
-                                << "05-03-12";
-        QTest::newRow("dots") << "5.3.12"
-                              << "05-03-12";
-        QTest::newRow("blanks") << "5 3 12"
-                                << "05-03-12";
-        QTest::newRow("years only") << "7"
-                                    << "07-00-00";
-        QTest::newRow("grid form") << "05-03-12"
-                                   << "05-03-12";
-        QTest::newRow("long years") << "120-01-02"
-                                    << "120-01-02";
+        // clang-format off
+        QTest::newRow("dashes") << "5-3-12" << "05-03-12";
+        QTest::newRow("dots") << "5.3.12" << "05-03-12";
+        QTest::newRow("blanks") << "5 3 12" << "05-03-12";
+        QTest::newRow("years only") << "7" << "07-00-00";
+        QTest::newRow("grid form") << "05-03-12" << "05-03-12";
+        QTest::newRow("long years") << "120-01-02" << "120-01-02";
+        // clang-format on
     }
     void intervalsReadAsTyped() {
         QFETCH(QString, typed);

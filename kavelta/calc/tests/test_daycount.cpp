@@ -35,42 +35,17 @@ private slots:
         QTest::addColumn<QString>("day");
         QTest::addColumn<QString>("month");
         QTest::addColumn<QString>("year");
-        QTest::newRow("points") << "01.02.2003"
-                                << "1"
-                                << "2"
-                                << "2003";
-        QTest::newRow("slashes") << "01/02/2003"
-                                 << "1"
-                                 << "2"
-                                 << "2003";
-        QTest::newRow("dashes") << "01-02-2003"
-                                << "1"
-                                << "2"
-                                << "2003";
-        QTest::newRow("blanks") << "01 02 2003"
-                                << "1"
-                                << "2"
-                                << "2003";
-        QTest::newRow("any separators") << "01+02,2003"
-                                        << "1"
-                                        << "2"
-                                        << "2003";
-        QTest::newRow("other order read by position") << "2003-02-01"
-                                                      << "20"
-                                                      << "3"
-                                                      << "2";
-        QTest::newRow("day not checked") << "45.13.2000"
-                                         << "45"
-                                         << "13"
-                                         << "2000";
-        QTest::newRow("fractional day") << ".5.01.2000"
-                                        << ".5"
-                                        << "1"
-                                        << "2000";
-        QTest::newRow("negative day") << "-1.01.2000"
-                                      << "-1"
-                                      << "1"
-                                      << "2000";
+        // clang-format off
+        QTest::newRow("points") << "01.02.2003" << "1" << "2" << "2003";
+        QTest::newRow("slashes") << "01/02/2003" << "1" << "2" << "2003";
+        QTest::newRow("dashes") << "01-02-2003" << "1" << "2" << "2003";
+        QTest::newRow("blanks") << "01 02 2003" << "1" << "2" << "2003";
+        QTest::newRow("any separators") << "01+02,2003" << "1" << "2" << "2003";
+        QTest::newRow("other order read by position") << "2003-02-01" << "20" << "3" << "2";
+        QTest::newRow("day not checked") << "45.13.2000" << "45" << "13" << "2000";
+        QTest::newRow("fractional day") << ".5.01.2000" << ".5" << "1" << "2000";
+        QTest::newRow("negative day") << "-1.01.2000" << "-1" << "1" << "2000";
+        // clang-format on
     }
     void dateParts() {
         QFETCH(QString, text);
@@ -95,36 +70,20 @@ private slots:
         QTest::addColumn<bool>("extraDay");
         QTest::addColumn<Span>("expected");
         QTest::addColumn<bool>("negative");
-        QTest::newRow("end exclusive") << "01.01.2000"
-                                       << "01.01.2001" << false << span("1", "0", "0") << false;
-        QTest::newRow("extra day") << "01.01.2000"
-                                   << "01.01.2001" << true << span("1", "0", "1") << false;
-        QTest::newRow("borrow") << "15.03.1990"
-                                << "10.07.1995" << false << span("5", "3", "25") << false;
-        QTest::newRow("day 31 taken unchanged")
-            << "31.01.2000"
-            << "01.03.2000" << false << span("0", "1", "0") << false;
-        QTest::newRow("29 days") << "01.01.2000"
-                                 << "30.01.2000" << false << span("0", "0", "29") << false;
-        QTest::newRow("29 days and the extra day")
-            << "01.01.2000"
-            << "30.01.2000" << true << span("0", "1", "0") << false;
-        QTest::newRow("february has 30 days")
-            << "28.02.2001"
-            << "01.03.2001" << false << span("0", "0", "3") << false;
-        QTest::newRow("days and months carry")
-            << "01.01.2000"
-            << "31.12.2000" << false << span("1", "0", "0") << false;
-        QTest::newRow("end before start")
-            << "10.05.2000"
-            << "05.05.2000" << false << span("-1", "11", "25") << true;
-        QTest::newRow("same day") << "05.05.2000"
-                                  << "05.05.2000" << false << span("0", "0", "0") << false;
-        QTest::newRow("fractional day") << ".5.01.2000"
-                                        << "01.01.2000" << false << span("0", "0", ".5") << false;
-        QTest::newRow("separators ignored")
-            << "01/01/2000"
-            << "01 07 2001" << false << span("1", "6", "0") << false;
+        // clang-format off
+        QTest::newRow("end exclusive") << "01.01.2000" << "01.01.2001" << false << span("1", "0", "0") << false;
+        QTest::newRow("extra day") << "01.01.2000" << "01.01.2001" << true << span("1", "0", "1") << false;
+        QTest::newRow("borrow") << "15.03.1990" << "10.07.1995" << false << span("5", "3", "25") << false;
+        QTest::newRow("day 31 taken unchanged") << "31.01.2000" << "01.03.2000" << false << span("0", "1", "0") << false;
+        QTest::newRow("29 days") << "01.01.2000" << "30.01.2000" << false << span("0", "0", "29") << false;
+        QTest::newRow("29 days and the extra day") << "01.01.2000" << "30.01.2000" << true << span("0", "1", "0") << false;
+        QTest::newRow("february has 30 days") << "28.02.2001" << "01.03.2001" << false << span("0", "0", "3") << false;
+        QTest::newRow("days and months carry") << "01.01.2000" << "31.12.2000" << false << span("1", "0", "0") << false;
+        QTest::newRow("end before start") << "10.05.2000" << "05.05.2000" << false << span("-1", "11", "25") << true;
+        QTest::newRow("same day") << "05.05.2000" << "05.05.2000" << false << span("0", "0", "0") << false;
+        QTest::newRow("fractional day") << ".5.01.2000" << "01.01.2000" << false << span("0", "0", ".5") << false;
+        QTest::newRow("separators ignored") << "01/01/2000" << "01 07 2001" << false << span("1", "6", "0") << false;
+        // clang-format on
     }
     void calendarSpan() {
         QFETCH(QString, start);
@@ -171,30 +130,16 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("plain");
         QTest::addColumn<QString>("padded");
-        QTest::newRow("5") << "5"
-                           << "5"
-                           << "05";
-        QTest::newRow("0") << "0"
-                           << "0"
-                           << "00";
-        QTest::newRow("12") << "12"
-                            << "12"
-                            << "12";
-        QTest::newRow("100 not cut") << "100"
-                                     << "100"
-                                     << "100";
-        QTest::newRow("-3") << "-3"
-                            << "-3"
-                            << "-3";
-        QTest::newRow("half") << ".5"
-                              << ".5"
-                              << ".5";
-        QTest::newRow("negative half") << "-.5"
-                                       << "-.5"
-                                       << "-.5";
-        QTest::newRow("fraction") << "2.25"
-                                  << "2.25"
-                                  << "2.25";
+        // clang-format off
+        QTest::newRow("5") << "5" << "5" << "05";
+        QTest::newRow("0") << "0" << "0" << "00";
+        QTest::newRow("12") << "12" << "12" << "12";
+        QTest::newRow("100 not cut") << "100" << "100" << "100";
+        QTest::newRow("-3") << "-3" << "-3" << "-3";
+        QTest::newRow("half") << ".5" << ".5" << ".5";
+        QTest::newRow("negative half") << "-.5" << "-.5" << "-.5";
+        QTest::newRow("fraction") << "2.25" << "2.25" << "2.25";
+        // clang-format on
     }
     void numberTexts() {
         QFETCH(QString, value);
@@ -262,19 +207,12 @@ private slots:
         QTest::addColumn<Language>("language");
         QTest::addColumn<QString>("total");
         QTest::addColumn<QString>("net");
-        QTest::newRow("russian") << span("12", "3", "5") << Language::Russian
-                                 << QStringLiteral("12 лет           03 месяцев  05 дней")
-                                 << QStringLiteral("12 лет            3 месяцев  5 дней");
-        QTest::newRow("russian net example")
-            << span("2", "0", "7") << Language::Russian
-            << QStringLiteral("02 лет           00 месяцев  07 дней")
-            << QStringLiteral("2 лет            0 месяцев  7 дней");
-        QTest::newRow("ukrainian zero") << span("0", "0", "0") << Language::Ukrainian
-                                        << QStringLiteral("00 рокiв         00 мiсяцiв  00 днів")
-                                        << QStringLiteral("0 рокiв            0 мiсяцiв  0 днів");
-        QTest::newRow("negative net") << span("0", "0", "-900") << Language::Russian
-                                      << QStringLiteral("00 лет           00 месяцев  -900 дней")
-                                      << QStringLiteral("0 лет            0 месяцев  -900 дней");
+        // clang-format off
+        QTest::newRow("russian") << span("12", "3", "5") << Language::Russian << QStringLiteral("12 лет           03 месяцев  05 дней") << QStringLiteral("12 лет            3 месяцев  5 дней");
+        QTest::newRow("russian net example") << span("2", "0", "7") << Language::Russian << QStringLiteral("02 лет           00 месяцев  07 дней") << QStringLiteral("2 лет            0 месяцев  7 дней");
+        QTest::newRow("ukrainian zero") << span("0", "0", "0") << Language::Ukrainian << QStringLiteral("00 рокiв         00 мiсяцiв  00 днів") << QStringLiteral("0 рокiв            0 мiсяцiв  0 днів");
+        QTest::newRow("negative net") << span("0", "0", "-900") << Language::Russian << QStringLiteral("00 лет           00 месяцев  -900 дней") << QStringLiteral("0 лет            0 месяцев  -900 дней");
+        // clang-format on
     }
     void totalTexts() {
         QFETCH(Span, in);

@@ -12,40 +12,25 @@ private slots:
     void readsAndShows_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("leading zero") << "07"
-                                      << "7";
-        QTest::newRow("trailing point") << "7."
-                                        << "7";
-        QTest::newRow("below one") << ".5"
-                                   << ".5";
-        QTest::newRow("zero before point dropped") << "0.50"
-                                                   << ".5";
-        QTest::newRow("negative below one") << "-.5"
-                                            << "-.5";
-        QTest::newRow("letter ends") << "1a"
-                                     << "1";
-        QTest::newRow("comma ends") << "1,5"
-                                    << "1";
-        QTest::newRow("empty") << ""
-                               << "0";
-        QTest::newRow("word") << "abc"
-                              << "0";
-        QTest::newRow("exponent") << "1e3"
-                                  << "1000";
-        QTest::newRow("negative exponent") << "1e-5"
-                                           << ".00001";
-        QTest::newRow("hex") << "&HFF"
-                             << "255";
-        QTest::newRow("large whole written out") << "9e20"
-                                                 << "900000000000000000000";
-        QTest::newRow("fifteen digits kept") << "123456789012345"
-                                             << "123456789012345";
-        QTest::newRow("rounded to fifteen digits") << "1234567890123456789"
-                                                   << "1234567890123460000";
-        QTest::newRow("too large reads as zero") << "1e999"
-                                                 << "0";
-        QTest::newRow("negative zero") << "-0"
-                                       << "0";
+        // clang-format off
+        QTest::newRow("leading zero") << "07" << "7";
+        QTest::newRow("trailing point") << "7." << "7";
+        QTest::newRow("below one") << ".5" << ".5";
+        QTest::newRow("zero before point dropped") << "0.50" << ".5";
+        QTest::newRow("negative below one") << "-.5" << "-.5";
+        QTest::newRow("letter ends") << "1a" << "1";
+        QTest::newRow("comma ends") << "1,5" << "1";
+        QTest::newRow("empty") << "" << "0";
+        QTest::newRow("word") << "abc" << "0";
+        QTest::newRow("exponent") << "1e3" << "1000";
+        QTest::newRow("negative exponent") << "1e-5" << ".00001";
+        QTest::newRow("hex") << "&HFF" << "255";
+        QTest::newRow("large whole written out") << "9e20" << "900000000000000000000";
+        QTest::newRow("fifteen digits kept") << "123456789012345" << "123456789012345";
+        QTest::newRow("rounded to fifteen digits") << "1234567890123456789" << "1234567890123460000";
+        QTest::newRow("too large reads as zero") << "1e999" << "0";
+        QTest::newRow("negative zero") << "-0" << "0";
+        // clang-format on
         // clang-format off
         QTest::newRow("lone point") << "." << "0";
         QTest::newRow("second point ends") << "1.2.3" << "1.2";
@@ -67,26 +52,13 @@ private slots:
         QTest::addColumn<QString>("product");
         QTest::addColumn<QString>("wholePart");
         QTest::addColumn<int>("tenths");
-        QTest::newRow("2.3 x 10") << "2.3"
-                                  << "10"
-                                  << "23"
-                                  << "23" << 0;
-        QTest::newRow("1.15 x 10") << "1.15"
-                                   << "10"
-                                   << "11.5"
-                                   << "11" << 5;
-        QTest::newRow("0.7 x 3") << ".7"
-                                 << "3"
-                                 << "2.1"
-                                 << "2" << 1;
-        QTest::newRow("1.33 x 3600") << "1.33"
-                                     << "3600"
-                                     << "4788"
-                                     << "4788" << 0;
-        QTest::newRow("negative") << "-1.5"
-                                  << "3"
-                                  << "-4.5"
-                                  << "-5" << 5;
+        // clang-format off
+        QTest::newRow("2.3 x 10") << "2.3" << "10" << "23" << "23" << 0;
+        QTest::newRow("1.15 x 10") << "1.15" << "10" << "11.5" << "11" << 5;
+        QTest::newRow("0.7 x 3") << ".7" << "3" << "2.1" << "2" << 1;
+        QTest::newRow("1.33 x 3600") << "1.33" << "3600" << "4788" << "4788" << 0;
+        QTest::newRow("negative") << "-1.5" << "3" << "-4.5" << "-5" << 5;
+        // clang-format on
     }
     void productsAreExact() {
         QFETCH(QString, a);

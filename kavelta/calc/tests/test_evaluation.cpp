@@ -35,80 +35,30 @@ private slots:
         for (const kaveltatest::WorkedExample& e : kaveltatest::kWorkedExamples)
             kaveltatest::newRow(e) << 0;
         // Edge cases.
-        QTest::newRow("K 0") << "01.01.2000"
-                             << "15.06.2003"
-                             << "0" << false << false << "03-05-14"
-                             << "00-00-00" << 0;
-        QTest::newRow("not a number reads as 0") << "01.01.2000"
-                                                 << "15.06.2003"
-                                                 << "abc" << false << false << "03-05-14"
-                                                 << "00-00-00" << 0;
-        QTest::newRow("pasted comma reads as 1") << "01.01.2000"
-                                                 << "15.06.2003"
-                                                 << "1,5" << false << false << "03-05-14"
-                                                 << "03-05-14" << 0;
-        QTest::newRow("exactly 900 days stays") << "01.01.2000"
-                                                << "01.01.2005"
-                                                << "0.5" << false << true << "05-00-00"
-                                                << "02-06-00" << 0;
-        QTest::newRow("0.50 capped too") << "01.09.1990"
-                                         << "01.07.1996"
-                                         << "0.50" << false << true << "05-10-00"
-                                         << "02-06-00" << 0;
-        QTest::newRow(".5 capped too") << "01.09.1990"
-                                       << "01.07.1996"
-                                       << ".5" << false << true << "05-10-00"
-                                       << "02-06-00" << 0;
-        QTest::newRow("cap not for 1.5") << "01.01.1990"
-                                         << "01.01.2000"
-                                         << "1.5" << false << true << "10-00-00"
-                                         << "15-00-00" << 0;
-        QTest::newRow("9.5 one-place") << "01.01.2000"
-                                       << "01.02.2000"
-                                       << "9.5" << false << false << "00-01-00"
-                                       << "00-09-15" << 0;
-        QTest::newRow("10.5 general") << "01.01.2000"
-                                      << "01.02.2000"
-                                      << "10.5" << false << false << "00-01-00"
-                                      << "00-10-15" << 0;
-        QTest::newRow("end before start, K 1") << "10.05.2000"
-                                               << "05.05.2000"
-                                               << "1" << false << false << "-1-11-25"
-                                               << "-1-11-25" << 1;
-        QTest::newRow("end before start, one-place") << "10.05.2000"
-                                                     << "05.05.2000"
-                                                     << "1.5" << false << false << "-1-11-25"
-                                                     << "-1-11-22" << 1;
-        QTest::newRow("end before start, general") << "10.05.2000"
-                                                   << "05.05.2000"
-                                                   << "1.25" << false << false << "-1-11-25"
-                                                   << "00-00--7" << 0;
-        QTest::newRow("120 years") << "01.01.1960"
-                                   << "01.01.2000"
-                                   << "3" << false << false << "40-00-00"
-                                   << "120-00-00" << 0;
-        QTest::newRow("tenth of a year") << "01.01.2000"
-                                         << "01.01.2001"
-                                         << "1.1" << false << false << "01-00-00"
-                                         << "01-01-06" << 0;
+        // clang-format off
+        QTest::newRow("K 0") << "01.01.2000" << "15.06.2003" << "0" << false << false << "03-05-14" << "00-00-00" << 0;
+        QTest::newRow("not a number reads as 0") << "01.01.2000" << "15.06.2003" << "abc" << false << false << "03-05-14" << "00-00-00" << 0;
+        QTest::newRow("pasted comma reads as 1") << "01.01.2000" << "15.06.2003" << "1,5" << false << false << "03-05-14" << "03-05-14" << 0;
+        QTest::newRow("exactly 900 days stays") << "01.01.2000" << "01.01.2005" << "0.5" << false << true << "05-00-00" << "02-06-00" << 0;
+        QTest::newRow("0.50 capped too") << "01.09.1990" << "01.07.1996" << "0.50" << false << true << "05-10-00" << "02-06-00" << 0;
+        QTest::newRow(".5 capped too") << "01.09.1990" << "01.07.1996" << ".5" << false << true << "05-10-00" << "02-06-00" << 0;
+        QTest::newRow("cap not for 1.5") << "01.01.1990" << "01.01.2000" << "1.5" << false << true << "10-00-00" << "15-00-00" << 0;
+        QTest::newRow("9.5 one-place") << "01.01.2000" << "01.02.2000" << "9.5" << false << false << "00-01-00" << "00-09-15" << 0;
+        QTest::newRow("10.5 general") << "01.01.2000" << "01.02.2000" << "10.5" << false << false << "00-01-00" << "00-10-15" << 0;
+        QTest::newRow("end before start, K 1") << "10.05.2000" << "05.05.2000" << "1" << false << false << "-1-11-25" << "-1-11-25" << 1;
+        QTest::newRow("end before start, one-place") << "10.05.2000" << "05.05.2000" << "1.5" << false << false << "-1-11-25" << "-1-11-22" << 1;
+        QTest::newRow("end before start, general") << "10.05.2000" << "05.05.2000" << "1.25" << false << false << "-1-11-25" << "00-00--7" << 0;
+        QTest::newRow("120 years") << "01.01.1960" << "01.01.2000" << "3" << false << false << "40-00-00" << "120-00-00" << 0;
+        QTest::newRow("tenth of a year") << "01.01.2000" << "01.01.2001" << "1.1" << false << false << "01-00-00" << "01-01-06" << 0;
+        // clang-format on
         // Exact products. With doubles 0.7 x 3 years is 2.0999... (tenths digit 0), giving
         // 02-00-00, and 1.14 x 25 days is 28.4999..., giving 00-00-28.
-        QTest::newRow("2.3 x 10 months") << "01.01.2000"
-                                         << "01.11.2000"
-                                         << "2.3" << false << false << "00-10-00"
-                                         << "01-11-00" << 0;
-        QTest::newRow("1.14 x 25 days") << "01.01.2000"
-                                        << "26.01.2000"
-                                        << "1.14" << false << false << "00-00-25"
-                                        << "00-00-29" << 0;
-        QTest::newRow("1.15 x 10 days") << "01.01.2000"
-                                        << "11.01.2000"
-                                        << "1.15" << false << false << "00-00-10"
-                                        << "00-00-12" << 0;
-        QTest::newRow("0.7 x 3 years") << "01.01.2000"
-                                       << "01.01.2003"
-                                       << "0.7" << false << false << "03-00-00"
-                                       << "02-01-06" << 0;
+        // clang-format off
+        QTest::newRow("2.3 x 10 months") << "01.01.2000" << "01.11.2000" << "2.3" << false << false << "00-10-00" << "01-11-00" << 0;
+        QTest::newRow("1.14 x 25 days") << "01.01.2000" << "26.01.2000" << "1.14" << false << false << "00-00-25" << "00-00-29" << 0;
+        QTest::newRow("1.15 x 10 days") << "01.01.2000" << "11.01.2000" << "1.15" << false << false << "00-00-10" << "00-00-12" << 0;
+        QTest::newRow("0.7 x 3 years") << "01.01.2000" << "01.01.2003" << "0.7" << false << false << "03-00-00" << "02-01-06" << 0;
+        // clang-format on
     }
     void rows() {
         QFETCH(QString, start);
@@ -138,19 +88,15 @@ private slots:
     void sums_data() {
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<QString>("total");
+        // clang-format off
         QTest::newRow("empty grid") << QStringList{} << "00 лет           00 месяцев  00 дней";
-        QTest::newRow("carried") << QStringList{"00-11-20", "00-00-15"}
-                                 << "01 лет           00 месяцев  05 дней";
-        QTest::newRow("intervals")
-            << QStringList{"00-08-00", "00-07-20"} << "01 лет           03 месяцев  20 дней";
-        QTest::newRow("empty rows add nothing")
-            << QStringList{"", "01-06-00", ""} << "01 лет           06 месяцев  00 дней";
-        QTest::newRow("120 years counts whole")
-            << QStringList{"120-00-00", "01-00-00"} << "121 лет           00 месяцев  00 дней";
-        QTest::newRow("odd characters") << QStringList{"05-03-1x", "01-01-01", "1.5-00-00"}
-                                        << "7.5 лет           04 месяцев  02 дней";
-        QTest::newRow("negative row")
-            << QStringList{"05-00-00", "-1-11-25"} << "04 лет           11 месяцев  25 дней";
+        QTest::newRow("carried") << QStringList{"00-11-20", "00-00-15"} << "01 лет           00 месяцев  05 дней";
+        QTest::newRow("intervals") << QStringList{"00-08-00", "00-07-20"} << "01 лет           03 месяцев  20 дней";
+        QTest::newRow("empty rows add nothing") << QStringList{"", "01-06-00", ""} << "01 лет           06 месяцев  00 дней";
+        QTest::newRow("120 years counts whole") << QStringList{"120-00-00", "01-00-00"} << "121 лет           00 месяцев  00 дней";
+        QTest::newRow("odd characters") << QStringList{"05-03-1x", "01-01-01", "1.5-00-00"} << "7.5 лет           04 месяцев  02 дней";
+        QTest::newRow("negative row") << QStringList{"05-00-00", "-1-11-25"} << "04 лет           11 месяцев  25 дней";
+        // clang-format on
     }
     void sums() {
         QFETCH(QStringList, rows);
@@ -165,22 +111,16 @@ private slots:
         QTest::addColumn<QString>("calendar");
         QTest::addColumn<QString>("preferential");
         QTest::addColumn<QString>("net");
-        QTest::newRow("empty") << "00-00-00"
-                               << "00-00-00"
-                               << "0 лет            0 месяцев  0 дней";
-        QTest::newRow("study halves") << "05-00-00"
-                                      << "02-06-00"
-                                      << "0 лет            0 месяцев  -900 дней";
-        QTest::newRow("doubled") << "05-03-25"
-                                 << "10-07-20"
-                                 << "5 лет            3 месяцев  25 дней";
+        // clang-format off
+        QTest::newRow("empty") << "00-00-00" << "00-00-00" << "0 лет            0 месяцев  0 дней";
+        QTest::newRow("study halves") << "05-00-00" << "02-06-00" << "0 лет            0 месяцев  -900 дней";
+        QTest::newRow("doubled") << "05-03-25" << "10-07-20" << "5 лет            3 месяцев  25 дней";
+        // clang-format on
         // Far beyond 91 calendar years, which a 16-bit product could not hold.
-        QTest::newRow("long calendar") << "120-00-00"
-                                       << "240-00-00"
-                                       << "120 лет            0 месяцев  0 дней";
-        QTest::newRow("300 calendar years") << "300-00-00"
-                                            << "299-00-00"
-                                            << "0 лет            0 месяцев  -360 дней";
+        // clang-format off
+        QTest::newRow("long calendar") << "120-00-00" << "240-00-00" << "120 лет            0 месяцев  0 дней";
+        QTest::newRow("300 calendar years") << "300-00-00" << "299-00-00" << "0 лет            0 месяцев  -360 дней";
+        // clang-format on
     }
     void net() {
         QFETCH(QString, calendar);

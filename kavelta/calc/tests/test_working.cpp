@@ -109,34 +109,11 @@ private slots:
             << QStringList{"1",       "31 1 30",   "30 1 31", "31 1 31",         "31 1 1",
                            "12 1 11", "11 1 1 12", "12 1 0",  "2000 2000 1 1 1", "01 00 01"};
         // Edge cases.
-        QTest::newRow("end before start")
-            << "10.05.2000"
-            << "05.05.2000"
-            << "1" << false << false << "-1-11-25"
-            << "-1-11-25"
-            << QStringList{"10 5 2000 5 5 2000 30 360",
-                           "5 10 -5",
-                           "-5 30 25 1",
-                           "5 5 1 -1",
-                           "-1 12 11 1",
-                           "2000 2000 1 -1",
-                           "-1",
-                           "-1 11 25"}
-            << QStringList{"1",          "5 10 -5", "-5 30 25 1",       "25 1 25", "5 5 1 -1",
-                           "-1 12 11 1", "11 1 11", "2000 2000 1 1 -1", "-1",      "-1 11 25"};
-        QTest::newRow("empty coefficient counts 1")
-            << "01.09.1990"
-            << "01.09.1995"
-            << "" << false << false << "05-00-00"
-            << "05-00-00"
-            << QStringList{"1 9 1990 1 9 1995 30 360", "1 1 0", "9 9 0", "1995 1990 5", "05 00 00"}
-            << QStringList{"1",     "1",     "1 1 0",         "0 1 0",
-                           "9 9 0", "0 1 0", "1995 1990 1 5", "05 00 00"};
-        QTest::newRow("two-digit year not counted")
-            << "01.01.99"
-            << "01.01.2000"
-            << "1" << false << false << ""
-            << "" << QStringList{"10 8"} << QStringList{"10 8"};
+        // clang-format off
+        QTest::newRow("end before start") << "10.05.2000" << "05.05.2000" << "1" << false << false << "-1-11-25" << "-1-11-25" << QStringList{"10 5 2000 5 5 2000 30 360", "5 10 -5", "-5 30 25 1", "5 5 1 -1", "-1 12 11 1", "2000 2000 1 -1", "-1", "-1 11 25"} << QStringList{"1",          "5 10 -5", "-5 30 25 1",       "25 1 25", "5 5 1 -1", "-1 12 11 1", "11 1 11", "2000 2000 1 1 -1", "-1",      "-1 11 25"};
+        QTest::newRow("empty coefficient counts 1") << "01.09.1990" << "01.09.1995" << "" << false << false << "05-00-00" << "05-00-00" << QStringList{"1 9 1990 1 9 1995 30 360", "1 1 0", "9 9 0", "1995 1990 5", "05 00 00"} << QStringList{"1",     "1",     "1 1 0",         "0 1 0", "9 9 0", "0 1 0", "1995 1990 1 5", "05 00 00"};
+        QTest::newRow("two-digit year not counted") << "01.01.99" << "01.01.2000" << "1" << false << false << "" << "" << QStringList{"10 8"} << QStringList{"10 8"};
+        // clang-format on
     }
     void steps() {
         QFETCH(QString, start);
@@ -205,12 +182,11 @@ private slots:
     void studyRowOfPowerStructures_data() {
         QTest::addColumn<QString>("coefficient");
         QTest::addColumn<QString>("calendar");
-        QTest::newRow("0.5") << "0.5"
-                             << "02-06-00";
-        QTest::newRow("0.50") << "0.50"
-                              << "05-00-00";
-        QTest::newRow(".5") << ".5"
-                            << "05-00-00";
+        // clang-format off
+        QTest::newRow("0.5") << "0.5" << "02-06-00";
+        QTest::newRow("0.50") << "0.50" << "05-00-00";
+        QTest::newRow(".5") << ".5" << "05-00-00";
+        // clang-format on
     }
     void studyRowOfPowerStructures() {
         QFETCH(QString, coefficient);

@@ -31,26 +31,10 @@ private slots:
     void plainText_data() {
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("Russian")
-            << int(Language::Russian)
-            << QStringLiteral("Иванов Иван Иванович\n"
-                              "№\tНачало периода\tКонец периода\tКоэфф.\tКалендарная\tЛьготная\t"
-                              "Примечание\n"
-                              "1\t01.02.1990\t01.02.1995\t1\t05-00-00\t05-00-00\tЗавод\n"
-                              "3\t01.02.1995\t01.02.2000\t1.5\t05-00-00\t07-06-00\t\n"
-                              "Календарная выслуга\t10 лет 00 месяцев 00 дней\n"
-                              "Льготная выслуга\t12 лет 06 месяцев 00 дней\n"
-                              "Чистая льготная выслуга\t2 лет 6 месяцев 0 дней\n");
-        QTest::newRow("Ukrainian")
-            << int(Language::Ukrainian)
-            << QStringLiteral("Иванов Иван Иванович\n"
-                              "№\tПочаток перiоду\tКiнець перiоду\tКоефiц.\tКалендарна\tПiльгова\t"
-                              "Примiтка\n"
-                              "1\t01.02.1990\t01.02.1995\t1\t05-00-00\t05-00-00\tЗавод\n"
-                              "3\t01.02.1995\t01.02.2000\t1.5\t05-00-00\t07-06-00\t\n"
-                              "Календарна вислуга\t10 лет 00 месяцев 00 дней\n"
-                              "Пiльгова вислуга\t12 лет 06 месяцев 00 дней\n"
-                              "Чiста пiльгова вислуга\t2 лет 6 месяцев 0 дней\n");
+        // clang-format off
+        QTest::newRow("Russian") << int(Language::Russian) << QStringLiteral("Иванов Иван Иванович\n" "№\tНачало периода\tКонец периода\tКоэфф.\tКалендарная\tЛьготная\t" "Примечание\n" "1\t01.02.1990\t01.02.1995\t1\t05-00-00\t05-00-00\tЗавод\n" "3\t01.02.1995\t01.02.2000\t1.5\t05-00-00\t07-06-00\t\n" "Календарная выслуга\t10 лет 00 месяцев 00 дней\n" "Льготная выслуга\t12 лет 06 месяцев 00 дней\n" "Чистая льготная выслуга\t2 лет 6 месяцев 0 дней\n");
+        QTest::newRow("Ukrainian") << int(Language::Ukrainian) << QStringLiteral("Иванов Иван Иванович\n" "№\tПочаток перiоду\tКiнець перiоду\tКоефiц.\tКалендарна\tПiльгова\t" "Примiтка\n" "1\t01.02.1990\t01.02.1995\t1\t05-00-00\t05-00-00\tЗавод\n" "3\t01.02.1995\t01.02.2000\t1.5\t05-00-00\t07-06-00\t\n" "Календарна вислуга\t10 лет 00 месяцев 00 дней\n" "Пiльгова вислуга\t12 лет 06 месяцев 00 дней\n" "Чiста пiльгова вислуга\t2 лет 6 месяцев 0 дней\n");
+        // clang-format on
     }
     void plainText() {
         QFETCH(int, language);
@@ -62,17 +46,12 @@ private slots:
     void cellsStayOnOneLine_data() {
         QTest::addColumn<RowTexts>("row");
         QTest::addColumn<QString>("line");
-        QTest::newRow("note with CR LF")
-            << RowTexts{"01.02.1990", "01.02.1995", "1",
-                        "05-00-00",   "05-00-00",   "Завод\r\nмастер\r\n"}
-            << "1\t01.02.1990\t01.02.1995\t1\t05-00-00\t05-00-00\tЗавод мастер ";
-        QTest::newRow("lone LF, CR and a tab in the note")
-            << RowTexts{"01.02.1990", "", "", "", "", "а\nб\rв\tг"}
-            << "1\t01.02.1990\t\t\t\t\tа б в г";
-        QTest::newRow("blanks kept inside a note")
-            << RowTexts{"", "", "", "", "", "цех  №3"} << "1\t\t\t\t\t\tцех  №3";
-        QTest::newRow("interval only (intervals mode)")
-            << RowTexts{.preferential = "01-06-00"} << "1\t\t\t\t\t01-06-00\t";
+        // clang-format off
+        QTest::newRow("note with CR LF") << RowTexts{"01.02.1990", "01.02.1995", "1", "05-00-00",   "05-00-00",   "Завод\r\nмастер\r\n"} << "1\t01.02.1990\t01.02.1995\t1\t05-00-00\t05-00-00\tЗавод мастер ";
+        QTest::newRow("lone LF, CR and a tab in the note") << RowTexts{"01.02.1990", "", "", "", "", "а\nб\rв\tг"} << "1\t01.02.1990\t\t\t\t\tа б в г";
+        QTest::newRow("blanks kept inside a note") << RowTexts{"", "", "", "", "", "цех  №3"} << "1\t\t\t\t\t\tцех  №3";
+        QTest::newRow("interval only (intervals mode)") << RowTexts{.preferential = "01-06-00"} << "1\t\t\t\t\t01-06-00\t";
+        // clang-format on
     }
     void cellsStayOnOneLine() {
         QFETCH(RowTexts, row);

@@ -28,27 +28,15 @@ private slots:
         QTest::addColumn<QStringList>("fields"); // start, end, coefficient, pref, cal, note
         QTest::addColumn<QString>("line");
         QTest::addColumn<int>("length");
-        QTest::newRow("example row, 59 characters")
-            << QStringList{"01.02.1990", "01.02.1995", "1", "05-00-00", "05-00-00", "Завод"}
-            << QStringLiteral("\"01.02.1990;01.02.1995;*1;**05-00-00;***05-00-00;-*-*Завод\"")
-            << 59;
-        QTest::newRow("empty row, 17 characters")
-            << QStringList{"", "", "", "", "", ""} << QStringLiteral("\";;*;**;***;-*-*\"") << 17;
-        QTest::newRow("dates only, 37 characters")
-            << QStringList{"01.02.1990", "01.02.1995", "", "", "", ""}
-            << QStringLiteral("\"01.02.1990;01.02.1995;*;**;***;-*-*\"") << 37;
-        QTest::newRow("short start date goes into the mark, the end date stands in for it")
-            << QStringList{"1.1.90", "31.12.1995", "1", "06-00-00", "06-00-00", ""}
-            << QStringLiteral("\"31.12.1995;31.12.1995;*1;**06-00-00;***06-00-00!S(1.1.90);-*-*\"")
-            << 64;
-        QTest::newRow("note with CR LF")
-            << QStringList{"", "", "", "", "", "первая\r\nвторая"}
-            << QStringLiteral("\";;*;**;***;-*-*первая~~вторая\"") << 31;
-        QTest::newRow("lone CR, lone LF and CR LF all become ~~")
-            << QStringList{"", "", "", "", "", "a\rb\nc\r\nd\n\re"}
-            << QStringLiteral("\";;*;**;***;-*-*a~~b~~c~~d~~~~e\"") << 32;
-        QTest::newRow("typed tildes are kept") << QStringList{"", "", "", "", "", "a~~b"}
-                                               << QStringLiteral("\";;*;**;***;-*-*a~~b\"") << 21;
+        // clang-format off
+        QTest::newRow("example row, 59 characters") << QStringList{"01.02.1990", "01.02.1995", "1", "05-00-00", "05-00-00", "Завод"} << QStringLiteral("\"01.02.1990;01.02.1995;*1;**05-00-00;***05-00-00;-*-*Завод\"") << 59;
+        QTest::newRow("empty row, 17 characters") << QStringList{"", "", "", "", "", ""} << QStringLiteral("\";;*;**;***;-*-*\"") << 17;
+        QTest::newRow("dates only, 37 characters") << QStringList{"01.02.1990", "01.02.1995", "", "", "", ""} << QStringLiteral("\"01.02.1990;01.02.1995;*;**;***;-*-*\"") << 37;
+        QTest::newRow("short start date goes into the mark, the end date stands in for it") << QStringList{"1.1.90", "31.12.1995", "1", "06-00-00", "06-00-00", ""} << QStringLiteral("\"31.12.1995;31.12.1995;*1;**06-00-00;***06-00-00!S(1.1.90);-*-*\"") << 64;
+        QTest::newRow("note with CR LF") << QStringList{"", "", "", "", "", "первая\r\nвторая"} << QStringLiteral("\";;*;**;***;-*-*первая~~вторая\"") << 31;
+        QTest::newRow("lone CR, lone LF and CR LF all become ~~") << QStringList{"", "", "", "", "", "a\rb\nc\r\nd\n\re"} << QStringLiteral("\";;*;**;***;-*-*a~~b~~c~~d~~~~e\"") << 32;
+        QTest::newRow("typed tildes are kept") << QStringList{"", "", "", "", "", "a~~b"} << QStringLiteral("\";;*;**;***;-*-*a~~b\"") << 21;
+        // clang-format on
     }
     void recordLine_cases() {
         QFETCH(QStringList, fields);
@@ -62,13 +50,12 @@ private slots:
     void nameLine_cases_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("line");
-        QTest::newRow("plain") << QStringLiteral("Иванов Иван")
-                               << QStringLiteral("\"Иванов Иван\"");
+        // clang-format off
+        QTest::newRow("plain") << QStringLiteral("Иванов Иван") << QStringLiteral("\"Иванов Иван\"");
         QTest::newRow("empty") << QString() << QStringLiteral("\"\"");
-        QTest::newRow("line break")
-            << QStringLiteral("Иванов\r\nИван") << QStringLiteral("\"Иванов~~Иван\"");
-        QTest::newRow("quote inside is not escaped")
-            << QStringLiteral("ООО \"Рога\"") << QStringLiteral("\"ООО \"Рога\"\"");
+        QTest::newRow("line break") << QStringLiteral("Иванов\r\nИван") << QStringLiteral("\"Иванов~~Иван\"");
+        QTest::newRow("quote inside is not escaped") << QStringLiteral("ООО \"Рога\"") << QStringLiteral("\"ООО \"Рога\"\"");
+        // clang-format on
     }
     void nameLine_cases() {
         QFETCH(QString, name);
@@ -106,65 +93,19 @@ private slots:
         QTest::addColumn<QString>("note");
         const int blank = int(LoadedRow::Form::Blank), shortForm = int(LoadedRow::Form::Short),
                   longForm = int(LoadedRow::Form::Long);
-        QTest::newRow("example row")
-            << QStringLiteral("\"01.02.1990;01.02.1995;*1;**05-00-00;***05-00-00;-*-*Завод\"")
-            << longForm << "01.02.1990"
-            << "01.02.1995"
-            << "1"
-            << "Завод";
-        QTest::newRow("short form") << QStringLiteral("\"01.02.1990;01.02.1995;*1;**05-00-00\"")
-                                    << shortForm << "01.02.1990"
-                                    << "01.02.1995"
-                                    << "1"
-                                    << "";
-        QTest::newRow("37-character full record with dates only keeps its empty coefficient")
-            << QStringLiteral("\"01.02.1990;01.02.1995;*;**;***;-*-*\"") << longForm << "01.02.1990"
-            << "01.02.1995"
-            << ""
-            << "";
-        QTest::newRow("37-character empty row with a note: no dates, the note")
-            << QStringLiteral("\";;*;**;***;-*-*Завод Серп и Молот 1\"") << longForm << ""
-            << ""
-            << ""
-            << "Завод Серп и Молот 1";
-        QTest::newRow("short empty row with a note keeps the note")
-            << QStringLiteral("\";;*;**;***;-*-*a~~b\"") << blank << ";;*;**;***"
-            << "-*-*a~~b\""
-            << ""
-            << "a\r\nb";
-        QTest::newRow("empty row") << QStringLiteral("\";;*;**;***;-*-*\"") << blank << ";;*;**;***"
-                                   << "-*-*\""
-                                   << ""
-                                   << "";
-        QTest::newRow("empty line") << QString() << blank << ""
-                                    << ""
-                                    << ""
-                                    << "";
-        QTest::newRow("shifted dates of 1.1.90")
-            << QStringLiteral("\"1.1.90;31.12.1995;*1;**06-00-00;***06-00-00;-*-*\"") << longForm
-            << "1.1.90;31."
-            << "2.1995;*1;"
-            << "1"
-            << "";
-        QTest::newRow("note with ~~ and a three-character coefficient")
-            << QStringLiteral(
-                   "\"01.02.1990;01.02.1995;*1.5;**07-06-00;***05-00-00;-*-*первая~~вторая~~~\"")
-            << longForm << "01.02.1990"
-            << "01.02.1995"
-            << "1.5"
-            << "первая\r\nвторая\r\n~";
-        QTest::newRow("star typed into the end date is no coefficient marker")
-            << QStringLiteral("\"01.02.1990;*1.02.1995;*1.5;**07-06-00;***05-00-00;-*-*Завод\"")
-            << longForm << "01.02.1990"
-            << "*1.02.1995"
-            << "1.5"
-            << "Завод";
-        QTest::newRow("long line without markers")
-            << QStringLiteral("\"это вовсе не строка расчета, а просто длинный текст\"") << longForm
-            << "это вовсе "
-            << "е строка р"
-            << ""
-            << "";
+        // clang-format off
+        QTest::newRow("example row") << QStringLiteral("\"01.02.1990;01.02.1995;*1;**05-00-00;***05-00-00;-*-*Завод\"") << longForm << "01.02.1990" << "01.02.1995" << "1" << "Завод";
+        QTest::newRow("short form") << QStringLiteral("\"01.02.1990;01.02.1995;*1;**05-00-00\"") << shortForm << "01.02.1990" << "01.02.1995" << "1" << "";
+        QTest::newRow("37-character full record with dates only keeps its empty coefficient") << QStringLiteral("\"01.02.1990;01.02.1995;*;**;***;-*-*\"") << longForm << "01.02.1990" << "01.02.1995" << "" << "";
+        QTest::newRow("37-character empty row with a note: no dates, the note") << QStringLiteral("\";;*;**;***;-*-*Завод Серп и Молот 1\"") << longForm << "" << "" << "" << "Завод Серп и Молот 1";
+        QTest::newRow("short empty row with a note keeps the note") << QStringLiteral("\";;*;**;***;-*-*a~~b\"") << blank << ";;*;**;***" << "-*-*a~~b\"" << "" << "a\r\nb";
+        QTest::newRow("empty row") << QStringLiteral("\";;*;**;***;-*-*\"") << blank << ";;*;**;***" << "-*-*\"" << "" << "";
+        QTest::newRow("empty line") << QString() << blank << "" << "" << "" << "";
+        QTest::newRow("shifted dates of 1.1.90") << QStringLiteral("\"1.1.90;31.12.1995;*1;**06-00-00;***06-00-00;-*-*\"") << longForm << "1.1.90;31." << "2.1995;*1;" << "1" << "";
+        QTest::newRow("note with ~~ and a three-character coefficient") << QStringLiteral( "\"01.02.1990;01.02.1995;*1.5;**07-06-00;***05-00-00;-*-*первая~~вторая~~~\"") << longForm << "01.02.1990" << "01.02.1995" << "1.5" << "первая\r\nвторая\r\n~";
+        QTest::newRow("star typed into the end date is no coefficient marker") << QStringLiteral("\"01.02.1990;*1.02.1995;*1.5;**07-06-00;***05-00-00;-*-*Завод\"") << longForm << "01.02.1990" << "*1.02.1995" << "1.5" << "Завод";
+        QTest::newRow("long line without markers") << QStringLiteral("\"это вовсе не строка расчета, а просто длинный текст\"") << longForm << "это вовсе " << "е строка р" << "" << "";
+        // clang-format on
     }
     void parseRowLine_cases() {
         QFETCH(QString, line);
@@ -184,15 +125,14 @@ private slots:
     void nameFromLine_cases_data() {
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("name");
-        QTest::newRow("quoted") << QStringLiteral("\"Иванов Иван\"")
-                                << QStringLiteral("Иванов Иван");
+        // clang-format off
+        QTest::newRow("quoted") << QStringLiteral("\"Иванов Иван\"") << QStringLiteral("Иванов Иван");
         QTest::newRow("two quotes") << QStringLiteral("\"\"") << QString();
-        QTest::newRow("blanks around")
-            << QStringLiteral("   \"Петров\"  ") << QStringLiteral("Петров");
+        QTest::newRow("blanks around") << QStringLiteral("   \"Петров\"  ") << QStringLiteral("Петров");
         QTest::newRow("one character stays") << QStringLiteral(" x ") << QStringLiteral("x");
         QTest::newRow("empty") << QString() << QString();
-        QTest::newRow("~~ is a line break")
-            << QStringLiteral("\"Иванов~~Иван\"") << QStringLiteral("Иванов\r\nИван");
+        QTest::newRow("~~ is a line break") << QStringLiteral("\"Иванов~~Иван\"") << QStringLiteral("Иванов\r\nИван");
+        // clang-format on
     }
     void nameFromLine_cases() {
         QFETCH(QString, line);
@@ -204,18 +144,14 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("nameLine");
         QTest::addColumn<QStringList>("firstRows"); // the rest are empty
-        QTest::newRow("CR LF, blanks trimmed")
-            << QByteArray("  \"" + kIvanov + "\"  \r\n \"a\" \r\n\"b\"\r\n") << "\"Иванов\""
-            << QStringList{"\"a\"", "\"b\""};
-        QTest::newRow("lone CR ends a line too")
-            << QByteArray("\"n\"\r\"a\"\r\"b\"") << "\"n\"" << QStringList{"\"a\"", "\"b\""};
-        QTest::newRow("LF-only file")
-            << QByteArray("\"n\"\n\"a\"\n\"b\"\n") << "\"n\"" << QStringList{"\"a\"", "\"b\""};
-        QTest::newRow("lone LF inside a CR LF file ends the line too")
-            << QByteArray("\"n\"\r\n\"a\nb\"\r\n") << "\"n\"" << QStringList{"\"a", "b\""};
+        // clang-format off
+        QTest::newRow("CR LF, blanks trimmed") << QByteArray("  \"" + kIvanov + "\"  \r\n \"a\" \r\n\"b\"\r\n") << "\"Иванов\"" << QStringList{"\"a\"", "\"b\""};
+        QTest::newRow("lone CR ends a line too") << QByteArray("\"n\"\r\"a\"\r\"b\"") << "\"n\"" << QStringList{"\"a\"", "\"b\""};
+        QTest::newRow("LF-only file") << QByteArray("\"n\"\n\"a\"\n\"b\"\n") << "\"n\"" << QStringList{"\"a\"", "\"b\""};
+        QTest::newRow("lone LF inside a CR LF file ends the line too") << QByteArray("\"n\"\r\n\"a\nb\"\r\n") << "\"n\"" << QStringList{"\"a", "b\""};
         QTest::newRow("empty file") << QByteArray() << "" << QStringList{};
-        QTest::newRow("tab is not a blank")
-            << QByteArray("\t\"n\"\t\r\n") << "\t\"n\"\t" << QStringList{};
+        QTest::newRow("tab is not a blank") << QByteArray("\t\"n\"\t\r\n") << "\t\"n\"\t" << QStringList{};
+        // clang-format on
     }
     void splitLines_cases() {
         QFETCH(QByteArray, bytes);
@@ -239,11 +175,12 @@ private slots:
     void checkContent_cases_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<int>("problem");
+        // clang-format off
         QTest::newRow("text") << QByteArray("\"a\"\r\n") << int(ReadProblem::None);
         QTest::newRow("zero byte") << QByteArray("\"a\0\"", 4) << int(ReadProblem::NotText);
-        QTest::newRow("over 16 MiB")
-            << QByteArray(kMaxFileBytes + 1, 'a') << int(ReadProblem::TooLarge);
+        QTest::newRow("over 16 MiB") << QByteArray(kMaxFileBytes + 1, 'a') << int(ReadProblem::TooLarge);
         QTest::newRow("exactly 16 MiB") << QByteArray(kMaxFileBytes, 'a') << int(ReadProblem::None);
+        // clang-format on
     }
     void checkContent_cases() {
         QFETCH(QByteArray, bytes);
@@ -254,26 +191,18 @@ private slots:
     void withKavExtension_cases_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("result");
-        QTest::newRow("plain") << "/home/ivan/расчет"
-                               << "/home/ivan/расчет.kav";
-        QTest::newRow("dotted user name") << "/home/ivan.petrov/расчет"
-                                          << "/home/ivan.petrov/расчет.kav";
-        QTest::newRow("hidden folder") << "/home/ivan/.kavelta/расчет"
-                                       << "/home/ivan/.kavelta/расчет.kav";
-        QTest::newRow("has an extension") << "/home/ivan/расчет.kav"
-                                          << "/home/ivan/расчет.kav";
-        QTest::newRow("upper case extension") << "/home/ivan/РАСЧЕТ.KAV"
-                                              << "/home/ivan/РАСЧЕТ.KAV";
-        QTest::newRow("initials") << "/home/ivan/Иванов П.С."
-                                  << "/home/ivan/Иванов П.С..kav";
-        QTest::newRow("other extension") << "/home/ivan/расчет.txt"
-                                         << "/home/ivan/расчет.txt.kav";
-        QTest::newRow("Windows folders") << "C:\\Мои данные\\расчет1"
-                                         << "C:\\Мои данные\\расчет1.kav";
-        QTest::newRow("Windows dotted folder") << "C:\\Мои.данные\\расчет1"
-                                               << "C:\\Мои.данные\\расчет1.kav";
-        QTest::newRow("name only") << "расчет"
-                                   << "расчет.kav";
+        // clang-format off
+        QTest::newRow("plain") << "/home/ivan/расчет" << "/home/ivan/расчет.kav";
+        QTest::newRow("dotted user name") << "/home/ivan.petrov/расчет" << "/home/ivan.petrov/расчет.kav";
+        QTest::newRow("hidden folder") << "/home/ivan/.kavelta/расчет" << "/home/ivan/.kavelta/расчет.kav";
+        QTest::newRow("has an extension") << "/home/ivan/расчет.kav" << "/home/ivan/расчет.kav";
+        QTest::newRow("upper case extension") << "/home/ivan/РАСЧЕТ.KAV" << "/home/ivan/РАСЧЕТ.KAV";
+        QTest::newRow("initials") << "/home/ivan/Иванов П.С." << "/home/ivan/Иванов П.С..kav";
+        QTest::newRow("other extension") << "/home/ivan/расчет.txt" << "/home/ivan/расчет.txt.kav";
+        QTest::newRow("Windows folders") << "C:\\Мои данные\\расчет1" << "C:\\Мои данные\\расчет1.kav";
+        QTest::newRow("Windows dotted folder") << "C:\\Мои.данные\\расчет1" << "C:\\Мои.данные\\расчет1.kav";
+        QTest::newRow("name only") << "расчет" << "расчет.kav";
+        // clang-format on
     }
     void withKavExtension_cases() {
         QFETCH(QString, path);
@@ -288,17 +217,13 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("reported");
         QTest::addColumn<uint>("character");
-        QTest::newRow("all Cyrillic, Ukrainian and signs")
-            << QStringLiteral("Їжак Ґанна №1 «ё» €") << -1 << 0 << ""
-            << "" << 0u;
-        QTest::newRow("emoji in the name") << QStringLiteral("Иванов 😀") << -1 << 0 << ""
-                                           << "имя" << 0x1F600u;
-        QTest::newRow("accented letter in a note")
-            << "" << 2 << 5 << QStringLiteral("Café") << "примечание строки 3" << 0xE9u;
-        QTest::newRow("start date")
-            << "" << 0 << 0 << QStringLiteral("01.01.2000✓") << "дата начала строки 1" << 0x2713u;
-        QTest::newRow("end date of the last row")
-            << "" << 29 << 1 << QStringLiteral("ł") << "дата окончания строки 30" << 0x142u;
+        // clang-format off
+        QTest::newRow("all Cyrillic, Ukrainian and signs") << QStringLiteral("Їжак Ґанна №1 «ё» €") << -1 << 0 << "" << "" << 0u;
+        QTest::newRow("emoji in the name") << QStringLiteral("Иванов 😀") << -1 << 0 << "" << "имя" << 0x1F600u;
+        QTest::newRow("accented letter in a note") << "" << 2 << 5 << QStringLiteral("Café") << "примечание строки 3" << 0xE9u;
+        QTest::newRow("start date") << "" << 0 << 0 << QStringLiteral("01.01.2000✓") << "дата начала строки 1" << 0x2713u;
+        QTest::newRow("end date of the last row") << "" << 29 << 1 << QStringLiteral("ł") << "дата окончания строки 30" << 0x142u;
+        // clang-format on
     }
     void findUnwritable_cases() {
         QFETCH(QString, name);

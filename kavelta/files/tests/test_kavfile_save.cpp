@@ -53,65 +53,45 @@ private slots:
         const QString date = QStringLiteral("01.02.1995");
         const QString longNote = QStringLiteral("Служба в армии по призыву");
 
+        // clang-format off
         QTest::newRow("open period: start only") << n << 0 << QStringList{date, ""} << none << ok;
-        QTest::newRow("open period: start only, with a note")
-            << n << 3 << QStringList{date, "", "", "", "", longNote} << none << ok;
+        QTest::newRow("open period: start only, with a note") << n << 3 << QStringList{date, "", "", "", "", longNote} << none << ok;
         QTest::newRow("open period: end only") << n << 5 << QStringList{"", date} << none << ok;
-        QTest::newRow("open period: end only, with a note")
-            << n << 29 << QStringList{"", date, "1.5", "", "", "Завод"} << none << ok;
-        QTest::newRow("no dates, short note")
-            << n << 1 << QStringList{"", "", "", "", "", "Армия"} << none << ok;
-        QTest::newRow("no dates, long note")
-            << n << 1 << QStringList{"", "", "", "", "", longNote} << none << ok;
-        QTest::newRow("no dates, a coefficient")
-            << n << 2 << QStringList{"", "", "2"} << none << ok;
-        QTest::newRow("no dates, short note with ';' where a full end date ends")
-            << n << 2 << QStringList{"", "", "", "", "", "abcdef;*gh"} << none << ok;
-        QTest::newRow("full row with a note")
-            << n << 0 << QStringList{date, "01.02.1999", "1", "04-00-00", "04-00-00", "Завод"}
-            << none << ok;
+        QTest::newRow("open period: end only, with a note") << n << 29 << QStringList{"", date, "1.5", "", "", "Завод"} << none << ok;
+        QTest::newRow("no dates, short note") << n << 1 << QStringList{"", "", "", "", "", "Армия"} << none << ok;
+        QTest::newRow("no dates, long note") << n << 1 << QStringList{"", "", "", "", "", longNote} << none << ok;
+        QTest::newRow("no dates, a coefficient") << n << 2 << QStringList{"", "", "2"} << none << ok;
+        QTest::newRow("no dates, short note with ';' where a full end date ends") << n << 2 << QStringList{"", "", "", "", "", "abcdef;*gh"} << none << ok;
+        QTest::newRow("full row with a note") << n << 0 << QStringList{date, "01.02.1999", "1", "04-00-00", "04-00-00", "Завод"} << none << ok;
+        // clang-format on
 
-        QTest::newRow("';' and '*' as date separators")
-            << n << 0 << QStringList{"01;02;1995", "01*02*1999", "1"} << none << ok;
-        QTest::newRow("markers typed into the start of an open period")
-            << n << 0 << QStringList{";-*-*;-*-*", "", "", "", "", "x"} << none << ok;
-        QTest::newRow("the old misreading typed as an end date")
-            << n << 0 << QStringList{date, ";*;**;***;", "1"} << none << ok;
-        QTest::newRow("quote in a date")
-            << n << 0 << QStringList{"\"1.02.1995", date} << none << ok;
+        // clang-format off
+        QTest::newRow("';' and '*' as date separators") << n << 0 << QStringList{"01;02;1995", "01*02*1999", "1"} << none << ok;
+        QTest::newRow("markers typed into the start of an open period") << n << 0 << QStringList{";-*-*;-*-*", "", "", "", "", "x"} << none << ok;
+        QTest::newRow("the old misreading typed as an end date") << n << 0 << QStringList{date, ";*;**;***;", "1"} << none << ok;
+        QTest::newRow("quote in a date") << n << 0 << QStringList{"\"1.02.1995", date} << none << ok;
+        // clang-format on
         for (const char* c : {";**1", ";***", "*", "**1", ";", ";*", "~~", "-*-*", "\"1\""})
             QTest::addRow("coefficient %s", c)
                 << n << 4 << QStringList{date, "01.02.1999", QString::fromUtf8(c), "", "", "x"}
                 << none << ok;
-        QTest::newRow("coefficient ;**1 in an open period")
-            << n << 4 << QStringList{date, "", ";**1"} << none << ok;
-        QTest::newRow("markers and quotes in a note")
-            << n << 6 << QStringList{date, date, "1", "", "", "мастер; цех \"*\" ;-*-*;*;**"}
-            << none << ok;
-        QTest::newRow("note: line break before '~'")
-            << n << 6 << QStringList{"", "", "", "", "", "a\r\n~b"} << none << ok;
-        QTest::newRow("note: single '~' and lone CR and LF")
-            << n << 6 << QStringList{"", "", "", "", "", "~a\rb\nc~"} << none << ok;
-        QTest::newRow("name with quotes")
-            << QStringLiteral("ООО \"Рога\" \"") << 0 << QStringList{} << none << ok;
-        QTest::newRow("name with a line break and blanks")
-            << QStringLiteral(" Иванов\r\nИван ") << 0 << QStringList{} << none << ok;
+        // clang-format off
+        QTest::newRow("coefficient ;**1 in an open period") << n << 4 << QStringList{date, "", ";**1"} << none << ok;
+        QTest::newRow("markers and quotes in a note") << n << 6 << QStringList{date, date, "1", "", "", "мастер; цех \"*\" ;-*-*;*;**"} << none << ok;
+        QTest::newRow("note: line break before '~'") << n << 6 << QStringList{"", "", "", "", "", "a\r\n~b"} << none << ok;
+        QTest::newRow("note: single '~' and lone CR and LF") << n << 6 << QStringList{"", "", "", "", "", "~a\rb\nc~"} << none << ok;
+        QTest::newRow("name with quotes") << QStringLiteral("ООО \"Рога\" \"") << 0 << QStringList{} << none << ok;
+        QTest::newRow("name with a line break and blanks") << QStringLiteral(" Иванов\r\nИван ") << 0 << QStringList{} << none << ok;
+        // clang-format on
 
-        QTest::newRow("note: '~' before a line break")
-            << n << 6 << QStringList{"", "", "", "", "", "a~\r\nb"} << "примечание строки 7"
-            << int(Reason::Tildes);
-        QTest::newRow("note: ~~ typed") << n << 6 << QStringList{date, date, "1", "", "", "a~~b"}
-                                        << "примечание строки 7" << int(Reason::Tildes);
-        QTest::newRow("name: ~~ typed")
-            << QStringLiteral("Иванов~~Иван") << 0 << QStringList{} << "имя" << int(Reason::Tildes);
-        QTest::newRow("coefficient holding the note marker")
-            << n << 8 << QStringList{date, date, ";-*-*"} << "коэффициент строки 9"
-            << int(Reason::FileSyntax);
-        QTest::newRow("';' in a length")
-            << n << 8 << QStringList{date, date, "1", "05;00", "05-00-00"}
-            << "льготный итог строки 9" << int(Reason::FileSyntax);
-        QTest::newRow("'!' in a length") << n << 8 << QStringList{date, "", "", "", "!E"}
-                                         << "календарный итог строки 9" << int(Reason::FileSyntax);
+        // clang-format off
+        QTest::newRow("note: '~' before a line break") << n << 6 << QStringList{"", "", "", "", "", "a~\r\nb"} << "примечание строки 7" << int(Reason::Tildes);
+        QTest::newRow("note: ~~ typed") << n << 6 << QStringList{date, date, "1", "", "", "a~~b"} << "примечание строки 7" << int(Reason::Tildes);
+        QTest::newRow("name: ~~ typed") << QStringLiteral("Иванов~~Иван") << 0 << QStringList{} << "имя" << int(Reason::Tildes);
+        QTest::newRow("coefficient holding the note marker") << n << 8 << QStringList{date, date, ";-*-*"} << "коэффициент строки 9" << int(Reason::FileSyntax);
+        QTest::newRow("';' in a length") << n << 8 << QStringList{date, date, "1", "05;00", "05-00-00"} << "льготный итог строки 9" << int(Reason::FileSyntax);
+        QTest::newRow("'!' in a length") << n << 8 << QStringList{date, "", "", "", "!E"} << "календарный итог строки 9" << int(Reason::FileSyntax);
+        // clang-format on
         // clang-format off
         QTest::newRow("short start date") << n << 9 << QStringList{"1.1.90", "31.12.1995", "1"} << none << ok;
         QTest::newRow("short end date of an open row") << n << 9 << QStringList{"", "1.1.9"} << none << ok;
@@ -124,9 +104,9 @@ private slots:
         QTest::newRow("LF in an unfinished date") << n << 9 << QStringList{date, "1.1\n"} << "дата окончания строки 10" << int(Reason::LineBreak);
         QTest::newRow("LF in a coefficient") << n << 9 << QStringList{date, date, "1\n"} << "коэффициент строки 10" << int(Reason::LineBreak);
         // clang-format on
-        QTest::newRow("zero character in a note")
-            << n << 9 << QStringList{"", "", "", "", "", QString(QChar(0))}
-            << "примечание строки 10" << int(Reason::Character);
+        // clang-format off
+        QTest::newRow("zero character in a note") << n << 9 << QStringList{"", "", "", "", "", QString(QChar(0))} << "примечание строки 10" << int(Reason::Character);
+        // clang-format on
     }
     void roundTrip_cases() {
         QFETCH(QString, name);
@@ -177,24 +157,13 @@ private slots:
         QTest::addColumn<QStringList>("fields");
         QTest::addColumn<QString>("line");
         QTest::addColumn<QStringList>("earlier"); // start, end, coefficient, note
-        QTest::newRow("start only") << QStringList{"01.02.1995", ""}
-                                    << QStringLiteral("\"01.02.1995;01.02.1995;*;**;***!E;-*-*\"")
-                                    << QStringList{"01.02.1995", "01.02.1995", "", ""};
-        QTest::newRow("end only, coefficient and note")
-            << QStringList{"", "01.02.1995", "1.5", "", "", "Завод"}
-            << QStringLiteral("\"01.02.1995;01.02.1995;*1.5;**;***!S;-*-*Завод\"")
-            << QStringList{"01.02.1995", "01.02.1995", "1.5", "Завод"};
-        QTest::newRow("no dates, long note")
-            << QStringList{"", "", "", "", "", "Служба в армии по призыву"}
-            << QStringLiteral("\"00.00.0000;00.00.0000;*;**;***!SE;-*-*Служба в армии по призыву\"")
-            << QStringList{"00.00.0000", "00.00.0000", "", "Служба в армии по призыву"};
-        QTest::newRow("no dates, coefficient")
-            << QStringList{"", "", "2"}
-            << QStringLiteral("\"00.00.0000;00.00.0000;*2;**;***!SE;-*-*\"")
-            << QStringList{"00.00.0000", "00.00.0000", "2", ""};
-        QTest::newRow("no dates, short note: as before")
-            << QStringList{"", "", "", "", "", "Армия"}
-            << QStringLiteral("\";;*;**;***;-*-*Армия\"") << QStringList{"", "", "", ""};
+        // clang-format off
+        QTest::newRow("start only") << QStringList{"01.02.1995", ""} << QStringLiteral("\"01.02.1995;01.02.1995;*;**;***!E;-*-*\"") << QStringList{"01.02.1995", "01.02.1995", "", ""};
+        QTest::newRow("end only, coefficient and note") << QStringList{"", "01.02.1995", "1.5", "", "", "Завод"} << QStringLiteral("\"01.02.1995;01.02.1995;*1.5;**;***!S;-*-*Завод\"") << QStringList{"01.02.1995", "01.02.1995", "1.5", "Завод"};
+        QTest::newRow("no dates, long note") << QStringList{"", "", "", "", "", "Служба в армии по призыву"} << QStringLiteral("\"00.00.0000;00.00.0000;*;**;***!SE;-*-*Служба в армии по призыву\"") << QStringList{"00.00.0000", "00.00.0000", "", "Служба в армии по призыву"};
+        QTest::newRow("no dates, coefficient") << QStringList{"", "", "2"} << QStringLiteral("\"00.00.0000;00.00.0000;*2;**;***!SE;-*-*\"") << QStringList{"00.00.0000", "00.00.0000", "2", ""};
+        QTest::newRow("no dates, short note: as before") << QStringList{"", "", "", "", "", "Армия"} << QStringLiteral("\";;*;**;***;-*-*Армия\"") << QStringList{"", "", "", ""};
+        // clang-format on
         // clang-format off
         QTest::newRow("half-typed start date of an open period")
             << QStringList{"1.1.90", ""} << QStringLiteral("\"00.00.0000;00.00.0000;*;**;***!S(1.1.90)E;-*-*\"")
@@ -220,34 +189,23 @@ private slots:
     void parseRowLine_unreadable_data() {
         QTest::addColumn<QString>("line");
         QTest::addColumn<bool>("unreadable");
-        QTest::newRow("full row")
-            << QStringLiteral("\"01.02.1990;01.02.1995;*1;**05-00-00;***05-00-00;-*-*Завод\"")
-            << false;
-        QTest::newRow("short form")
-            << QStringLiteral("\"01.02.1990;01.02.1995;*1;**05-00-00\"") << false;
-        QTest::newRow("dates only")
-            << QStringLiteral("\"01.02.1990;01.02.1995;*;**;***;-*-*\"") << false;
+        // clang-format off
+        QTest::newRow("full row") << QStringLiteral("\"01.02.1990;01.02.1995;*1;**05-00-00;***05-00-00;-*-*Завод\"") << false;
+        QTest::newRow("short form") << QStringLiteral("\"01.02.1990;01.02.1995;*1;**05-00-00\"") << false;
+        QTest::newRow("dates only") << QStringLiteral("\"01.02.1990;01.02.1995;*;**;***;-*-*\"") << false;
         QTest::newRow("empty row") << QStringLiteral("\";;*;**;***;-*-*\"") << false;
-        QTest::newRow("empty row with a short note")
-            << QStringLiteral("\";;*;**;***;-*-*a~~b\"") << false;
+        QTest::newRow("empty row with a short note") << QStringLiteral("\";;*;**;***;-*-*a~~b\"") << false;
         QTest::newRow("missing line") << QString() << false;
-        QTest::newRow("marked open period")
-            << QStringLiteral("\"01.02.1995;01.02.1995;*;**;***!E;-*-*\"") << false;
-        QTest::newRow("earlier open period, read by its separators")
-            << QStringLiteral("\"01.02.1995;;*;**;***;-*-*\"") << false;
-        QTest::newRow("earlier open period with a note, read by its separators")
-            << QStringLiteral("\"01.02.1995;;*;**;***;-*-*Служба в армии\"") << false;
-        QTest::newRow("earlier row without dates, long note, read by its separators")
-            << QStringLiteral("\";;*;**;***;-*-*Служба в армии по призыву\"") << false;
-        QTest::newRow("earlier row without dates, coefficient, read by its separators")
-            << QStringLiteral("\";;*1.5;**;***;-*-*\"") << false;
-        QTest::newRow("half-typed date in an open period")
-            << QStringLiteral("\"1.1.90;;*;**;***;-*-*Служба в армии по призыву\"") << true;
-        QTest::newRow("shifted dates of 1.1.90")
-            << QStringLiteral("\"1.1.90;31.12.1995;*1;**06-00-00;***06-00-00;-*-*\"") << true;
-        QTest::newRow("37 characters of something else")
-            << QStringLiteral("это не строка расчета, просто текст..") << true;
+        QTest::newRow("marked open period") << QStringLiteral("\"01.02.1995;01.02.1995;*;**;***!E;-*-*\"") << false;
+        QTest::newRow("earlier open period, read by its separators") << QStringLiteral("\"01.02.1995;;*;**;***;-*-*\"") << false;
+        QTest::newRow("earlier open period with a note, read by its separators") << QStringLiteral("\"01.02.1995;;*;**;***;-*-*Служба в армии\"") << false;
+        QTest::newRow("earlier row without dates, long note, read by its separators") << QStringLiteral("\";;*;**;***;-*-*Служба в армии по призыву\"") << false;
+        QTest::newRow("earlier row without dates, coefficient, read by its separators") << QStringLiteral("\";;*1.5;**;***;-*-*\"") << false;
+        QTest::newRow("half-typed date in an open period") << QStringLiteral("\"1.1.90;;*;**;***;-*-*Служба в армии по призыву\"") << true;
+        QTest::newRow("shifted dates of 1.1.90") << QStringLiteral("\"1.1.90;31.12.1995;*1;**06-00-00;***06-00-00;-*-*\"") << true;
+        QTest::newRow("37 characters of something else") << QStringLiteral("это не строка расчета, просто текст..") << true;
         QTest::newRow("short line of something else") << QStringLiteral("\"abc\"") << true;
+        // clang-format on
     }
     void parseRowLine_unreadable() {
         QFETCH(QString, line);

@@ -72,20 +72,17 @@ private slots:
         QTest::addColumn<QString>("note");
         QTest::addColumn<QStringList>("pieces");
         const QString n120 = letters(120);
+        // clang-format off
         QTest::newRow("short note") << QStringLiteral("Завод") << QStringList{"Завод"};
         QTest::newRow("empty") << QString() << QStringList{""};
         QTest::newRow("exactly 55") << letters(55) << QStringList{letters(55)};
         QTest::newRow("56") << letters(56) << QStringList{letters(55), letters(56).mid(55)};
-        QTest::newRow("120 in three pieces")
-            << n120 << QStringList{n120.left(55), n120.mid(55, 53), n120.mid(108)};
-        QTest::newRow("108 ends with an empty piece")
-            << letters(108) << QStringList{letters(108).left(55), letters(108).mid(55), ""};
-        QTest::newRow("typed break")
-            << QStringLiteral("Завод\r\nмастер") << QStringList{"Завод", "мастер"};
-        QTest::newRow("lone LF is a break too")
-            << QStringLiteral("Завод\nмастер") << QStringList{"Завод", "мастер"};
-        QTest::newRow("break at the end")
-            << QStringLiteral("Завод\r\n") << QStringList{"Завод", ""};
+        QTest::newRow("120 in three pieces") << n120 << QStringList{n120.left(55), n120.mid(55, 53), n120.mid(108)};
+        QTest::newRow("108 ends with an empty piece") << letters(108) << QStringList{letters(108).left(55), letters(108).mid(55), ""};
+        QTest::newRow("typed break") << QStringLiteral("Завод\r\nмастер") << QStringList{"Завод", "мастер"};
+        QTest::newRow("lone LF is a break too") << QStringLiteral("Завод\nмастер") << QStringList{"Завод", "мастер"};
+        QTest::newRow("break at the end") << QStringLiteral("Завод\r\n") << QStringList{"Завод", ""};
+        // clang-format on
     }
     void notePieces() {
         QFETCH(QString, note);
@@ -264,12 +261,11 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("pages");
         QTest::addColumn<QString>("text");
-        QTest::newRow("Russian") << int(Language::Russian) << 2 << 3
-                                 << QStringLiteral("Страница 2 из 3");
-        QTest::newRow("Ukrainian")
-            << int(Language::Ukrainian) << 1 << 1 << QStringLiteral("Сторінка 1 з 1");
-        QTest::newRow("two-digit numbers")
-            << int(Language::Russian) << 10 << 12 << QStringLiteral("Страница 10 из 12");
+        // clang-format off
+        QTest::newRow("Russian") << int(Language::Russian) << 2 << 3 << QStringLiteral("Страница 2 из 3");
+        QTest::newRow("Ukrainian") << int(Language::Ukrainian) << 1 << 1 << QStringLiteral("Сторінка 1 з 1");
+        QTest::newRow("two-digit numbers") << int(Language::Russian) << 10 << 12 << QStringLiteral("Страница 10 из 12");
+        // clang-format on
     }
     void pageFooter() {
         QFETCH(int, language);

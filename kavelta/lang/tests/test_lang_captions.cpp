@@ -22,25 +22,22 @@ private slots:
         QTest::addColumn<QString>("element");
         QTest::addColumn<QString>("expected");
         // Latin i is \u0069, Cyrillic і \u0456, ї \u0457, Latin C \u0043, Latin I \u0049.
+        // clang-format off
         QTest::newRow("options: Latin i, Cyrillic yi") << "Option1" << u16(u"Опц\u0069\u0457");
         QTest::newRow("power structures: Latin C") << "Sila" << u16(u"\u0043илов\u0069 структури");
-        QTest::newRow("name heading: Latin I")
-            << "Label7" << u16(u"Пр\u0069звище, \u0049м'я, По батьков\u0069");
+        QTest::newRow("name heading: Latin I") << "Label7" << u16(u"Пр\u0069звище, \u0049м'я, По батьков\u0069");
         QTest::newRow("intervals: both i") << "SelInterval" << u16(u"Ведення \u0069нтервал\u0456в");
-        QTest::newRow("result heading: both i")
-            << "Label4(0)" << u16(u"Всього (рок\u0069в,м\u0069сяц\u0069в,дн\u0456в)");
-        QTest::newRow("preferential tooltip: Cyrillic i")
-            << "Text4(i).ToolTip" << u16(u"П\u0456льговий");
+        QTest::newRow("result heading: both i") << "Label4(0)" << u16(u"Всього (рок\u0069в,м\u0069сяц\u0069в,дн\u0456в)");
+        QTest::newRow("preferential tooltip: Cyrillic i") << "Text4(i).ToolTip" << u16(u"П\u0456льговий");
         QTest::newRow("preferential heading: Latin i") << "Label9(1)" << u16(u"П\u0069льгова");
         QTest::newRow("note button") << "Label5(i)" << u16(u"Прим\u0069тка");
         QTest::newRow("open: access letter") << "OpenFile" << u16(u"З&авантажити дан\u0069");
-        QTest::newRow("dismissal day")
-            << "dayout" << u16(u"День зв\u0069льнення вважати робоч\u0069м днем");
-        QTest::newRow("study: Russian word kept")
-            << "kof05" << u16(u"Считать 0.5 - Коеф\u0069ц. учебы");
+        QTest::newRow("dismissal day") << "dayout" << u16(u"День зв\u0069льнення вважати робоч\u0069м днем");
+        QTest::newRow("study: Russian word kept") << "kof05" << u16(u"Считать 0.5 - Коеф\u0069ц. учебы");
         QTest::newRow("exit") << "Exit1" << u16(u"Вих\u0069д");
         QTest::newRow("net heading") << "Label6(1)" << u16(u"Ч\u0069ста п\u0069льгова рок\u0069в");
         QTest::newRow("enterprise type: Russian kept") << "tippredpr" << u16(u"Тип предприятия");
+        // clang-format on
     }
     void ukrainianCodePoints() {
         QFETCH(QString, element);

@@ -241,22 +241,13 @@ private slots:
         QTest::addColumn<QString>("readKey");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QStringList>("keysAfter");
-        QTest::newRow("written lower, read capitalised") << QByteArray() << "dayout"
-                                                         << "Dayout"
-                                                         << "1" << QStringList{"dayout"};
-        QTest::newRow("a new spelling replaces the stored one")
-            << QByteArray("[Registry]\nDayout=0\nLang=1\n") << "dayout"
-            << "DAYOUT"
-            << "1" << QStringList{"Lang", "dayout"};
-        QTest::newRow("hand-written key in capitals")
-            << QByteArray("[Registry]\nKOF05=1\n") << QString() << "kof05"
-            << "1" << QStringList{"KOF05"};
-        QTest::newRow("two spellings by hand: the first in key order counts")
-            << QByteArray("[Registry]\ndayout=0\nDAYOUT=1\n") << QString() << "Dayout"
-            << "1" << QStringList{"DAYOUT", "dayout"};
-        QTest::newRow("other sections are not ours")
-            << QByteArray("[General]\nLang=1\n[Registry]\nXPol=5\n") << QString() << "lang"
-            << "" << QStringList{"XPol"};
+        // clang-format off
+        QTest::newRow("written lower, read capitalised") << QByteArray() << "dayout" << "Dayout" << "1" << QStringList{"dayout"};
+        QTest::newRow("a new spelling replaces the stored one") << QByteArray("[Registry]\nDayout=0\nLang=1\n") << "dayout" << "DAYOUT" << "1" << QStringList{"Lang", "dayout"};
+        QTest::newRow("hand-written key in capitals") << QByteArray("[Registry]\nKOF05=1\n") << QString() << "kof05" << "1" << QStringList{"KOF05"};
+        QTest::newRow("two spellings by hand: the first in key order counts") << QByteArray("[Registry]\ndayout=0\nDAYOUT=1\n") << QString() << "Dayout" << "1" << QStringList{"DAYOUT", "dayout"};
+        QTest::newRow("other sections are not ours") << QByteArray("[General]\nLang=1\n[Registry]\nXPol=5\n") << QString() << "lang" << "" << QStringList{"XPol"};
+        // clang-format on
     }
     void keysIgnoreCase() {
         QFETCH(QByteArray, before);

@@ -19,48 +19,22 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("russian");
         QTest::addColumn<QString>("ukrainian");
-        QTest::newRow("start, first row") << "Text1(0)"
-                                          << "Начало периода, строка 1"
-                                          << "Початок періоду, рядок 1";
-        QTest::newRow("end, row 3") << "Text2(2)"
-                                    << "Конец периода, строка 3"
-                                    << "Кінець періоду, рядок 3";
-        QTest::newRow("coefficient, row 12") << "Text3(11)"
-                                             << "Коэффициент, строка 12"
-                                             << "Коефіцієнт, рядок 12";
-        QTest::newRow("calendar length, row 22") << "Text5(21)"
-                                                 << "Календарный, строка 22"
-                                                 << "Календарний, рядок 22";
-        QTest::newRow("preferential length, last row") << "Text4(29)"
-                                                       << "Льготный, строка 30"
-                                                       << "Пільговий, рядок 30";
-        QTest::newRow("note button, row 7") << "Label5(6)"
-                                            << "Примечание, строка 7"
-                                            << "Примітка, рядок 7";
-        QTest::newRow("name box") << "Text6"
-                                  << "Фамилия, имя, отчество"
-                                  << "Прізвище, ім'я, по батькові";
-        QTest::newRow("calendar total") << "Text7"
-                                        << "Итог календарный"
-                                        << "Підсумок календарний";
-        QTest::newRow("preferential total") << "Text8"
-                                            << "Итог льготный"
-                                            << "Підсумок пільговий";
-        QTest::newRow("net total") << "Text9"
-                                   << "Чистая льготная выслуга"
-                                   << "Чиста пільгова вислуга";
-        QTest::newRow("insert") << "Command1"
-                                << "Вставить строку"
-                                << "Вставити рядок";
-        QTest::newRow("delete") << "Command2"
-                                << "Удалить строку"
-                                << "Видалити рядок";
-        QTest::newRow("date button") << "Command3"
-                                     << "Текущая дата 13.12.2026"
-                                     << "Поточна дата 13.12.2026";
-        QTest::newRow("print") << "Command4"
-                               << "Печать"
-                               << "Друк";
+        // clang-format off
+        QTest::newRow("start, first row") << "Text1(0)" << "Начало периода, строка 1" << "Початок періоду, рядок 1";
+        QTest::newRow("end, row 3") << "Text2(2)" << "Конец периода, строка 3" << "Кінець періоду, рядок 3";
+        QTest::newRow("coefficient, row 12") << "Text3(11)" << "Коэффициент, строка 12" << "Коефіцієнт, рядок 12";
+        QTest::newRow("calendar length, row 22") << "Text5(21)" << "Календарный, строка 22" << "Календарний, рядок 22";
+        QTest::newRow("preferential length, last row") << "Text4(29)" << "Льготный, строка 30" << "Пільговий, рядок 30";
+        QTest::newRow("note button, row 7") << "Label5(6)" << "Примечание, строка 7" << "Примітка, рядок 7";
+        QTest::newRow("name box") << "Text6" << "Фамилия, имя, отчество" << "Прізвище, ім'я, по батькові";
+        QTest::newRow("calendar total") << "Text7" << "Итог календарный" << "Підсумок календарний";
+        QTest::newRow("preferential total") << "Text8" << "Итог льготный" << "Підсумок пільговий";
+        QTest::newRow("net total") << "Text9" << "Чистая льготная выслуга" << "Чиста пільгова вислуга";
+        QTest::newRow("insert") << "Command1" << "Вставить строку" << "Вставити рядок";
+        QTest::newRow("delete") << "Command2" << "Удалить строку" << "Видалити рядок";
+        QTest::newRow("date button") << "Command3" << "Текущая дата 13.12.2026" << "Поточна дата 13.12.2026";
+        QTest::newRow("print") << "Command4" << "Печать" << "Друк";
+        // clang-format on
     }
     void spokenNames() {
         QFETCH(QString, control);

@@ -21,18 +21,11 @@ private slots:
         kaveltatest::addRowColumns();
         for (const kaveltatest::WorkedExample& e : kaveltatest::kWorkedExamples)
             kaveltatest::newRow(e);
-        QTest::newRow("K 0") << "01.01.2000"
-                             << "01.01.2003"
-                             << "0" << false << false << "03-00-00"
-                             << "00-00-00";
-        QTest::newRow("8-character dates") << "01.01.99"
-                                           << "01.01.2000"
-                                           << "1" << false << false << ""
-                                           << "";
-        QTest::newRow("exact 0.7 x 3 years") << "01.01.2000"
-                                             << "01.01.2003"
-                                             << "0.7" << false << false << "03-00-00"
-                                             << "02-01-06";
+        // clang-format off
+        QTest::newRow("K 0") << "01.01.2000" << "01.01.2003" << "0" << false << false << "03-00-00" << "00-00-00";
+        QTest::newRow("8-character dates") << "01.01.99" << "01.01.2000" << "1" << false << false << "" << "";
+        QTest::newRow("exact 0.7 x 3 years") << "01.01.2000" << "01.01.2003" << "0.7" << false << false << "03-00-00" << "02-01-06";
+        // clang-format on
     }
     void evaluatesRow() {
         QFETCH(QString, start);
@@ -70,16 +63,16 @@ private slots:
     void periodMessages_data() {
         QTest::addColumn<QString>("coefficient");
         QTest::addColumn<QString>("preferential");
-        QTest::newRow("whole") << "1"
-                               << "-1-11-25";
-        QTest::newRow("one-place") << "1.5"
-                                   << "-1-11-22";
-        QTest::newRow("general") << "1.25"
-                                 << "00-00--7";
+        // clang-format off
+        QTest::newRow("whole") << "1" << "-1-11-25";
+        QTest::newRow("one-place") << "1.5" << "-1-11-22";
+        QTest::newRow("general") << "1.25" << "00-00--7";
+        // clang-format on
         // The coefficient set to "1" evaluates the row once through before the evaluation
         // that set it goes on: still one message.
-        QTest::newRow("empty coefficient") << ""
-                                           << "-1-11-25";
+        // clang-format off
+        QTest::newRow("empty coefficient") << "" << "-1-11-25";
+        // clang-format on
     }
     void periodMessages() {
         QFETCH(QString, coefficient);
@@ -309,23 +302,19 @@ private slots:
         QTest::addColumn<QString>("end");
         QTest::addColumn<QString>("coefficient");
         QTest::addColumn<int>("boxWidth"); // 0: as designed
-        QTest::newRow("russian") << false << "20.07.2012"
-                                 << "2" << 0;
-        QTest::newRow("ukrainian") << true << "20.07.2012"
-                                   << "2" << 0;
-        QTest::newRow("zero net") << false << "20.07.2012"
-                                  << "1" << 0;
-        QTest::newRow("negative net") << false << "01.01.2005"
-                                      << "0.5" << 0;
-        QTest::newRow("empty") << false << "01.01"
-                               << "1" << 0;
-        QTest::newRow("long") << false << "01.01.2100"
-                              << "3" << 0;
+        // clang-format off
+        QTest::newRow("russian") << false << "20.07.2012" << "2" << 0;
+        QTest::newRow("ukrainian") << true << "20.07.2012" << "2" << 0;
+        QTest::newRow("zero net") << false << "20.07.2012" << "1" << 0;
+        QTest::newRow("negative net") << false << "01.01.2005" << "0.5" << 0;
+        QTest::newRow("empty") << false << "01.01" << "1" << 0;
+        QTest::newRow("long") << false << "01.01.2100" << "3" << 0;
+        // clang-format on
         // Boxes wide enough to hold two groups on a line still show one a line.
-        QTest::newRow("wide boxes") << false << "20.07.2012"
-                                    << "1" << 400;
-        QTest::newRow("wide boxes, ukrainian") << true << "20.07.2012"
-                                               << "2" << 400;
+        // clang-format off
+        QTest::newRow("wide boxes") << false << "20.07.2012" << "1" << 400;
+        QTest::newRow("wide boxes, ukrainian") << true << "20.07.2012" << "2" << 400;
+        // clang-format on
     }
     void totalsShowThreeLines() {
         QFETCH(bool, ukrainian);

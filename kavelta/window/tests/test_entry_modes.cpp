@@ -62,18 +62,18 @@ private slots:
     void typedIntervalsReachTheTotal_data() {
         QTest::addColumn<QStringList>("intervals");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("one added to periods")
-            << QStringList{"", "", "", "01-06-00"} << total(6, 0, 0);
+        // clang-format off
+        QTest::newRow("one added to periods") << QStringList{"", "", "", "01-06-00"} << total(6, 0, 0);
         QTest::newRow("two intervals") << QStringList{"00-08-00", "00-07-20"} << total(1, 3, 20);
+        // clang-format on
         // Typed naturally: the three numbers between any separators.
-        QTest::newRow("single digits with dashes")
-            << QStringList{"5-3-12", "00-00-00"} << total(5, 3, 12);
+        // clang-format off
+        QTest::newRow("single digits with dashes") << QStringList{"5-3-12", "00-00-00"} << total(5, 3, 12);
         QTest::newRow("dots") << QStringList{"5.3.12", "0"} << total(5, 3, 12);
         QTest::newRow("blanks") << QStringList{"5 3 12", "0"} << total(5, 3, 12);
-        QTest::newRow("two-digit form with other separators")
-            << QStringList{"05.03.12", "1 02 3"} << total(6, 5, 15);
-        QTest::newRow("signed text read as before")
-            << QStringList{"-1-11-25", "02-00-00"} << total(1, 11, 25);
+        QTest::newRow("two-digit form with other separators") << QStringList{"05.03.12", "1 02 3"} << total(6, 5, 15);
+        QTest::newRow("signed text read as before") << QStringList{"-1-11-25", "02-00-00"} << total(1, 11, 25);
+        // clang-format on
     }
     void typedIntervalsReachTheTotal() {
         QFETCH(QStringList, intervals);

@@ -81,18 +81,18 @@ private slots:
     void onePerAction_data() {
         QTest::addColumn<Action>("action");
         QTest::addColumn<int>("messages");
-        QTest::newRow("end date before the start typed key by key")
-            << Action::TypeReversedEndDate << 1;
+        // clang-format off
+        QTest::newRow("end date before the start typed key by key") << Action::TypeReversedEndDate << 1;
         QTest::newRow("focus leaves a reversed row") << Action::LeaveReversedRow << 1;
         QTest::newRow("Raschet over three reversed rows") << Action::RecalculateThreeReversed << 1;
         QTest::newRow("date button puts today after the end") << Action::DateButtonAfterEnd << 1;
-        QTest::newRow("dismissal day toggled over reversed rows")
-            << Action::DismissalDayWithReversed << 1;
+        QTest::newRow("dismissal day toggled over reversed rows") << Action::DismissalDayWithReversed << 1;
         QTest::newRow("Raschet over a valid record") << Action::RecalculateValid << 0;
         QTest::newRow("row button Command1 in a valid record") << Action::InsertButton << 0;
         QTest::newRow("row button Command2 in a valid record") << Action::DeleteButton << 0;
         QTest::newRow("menu item AddStr in a valid record") << Action::InsertItem << 0;
         QTest::newRow("menu item DelStr in a valid record") << Action::DeleteItem << 0;
+        // clang-format on
     }
     void onePerAction() {
         QFETCH(Action, action);

@@ -109,67 +109,33 @@ private slots:
         QTest::addColumn<QString>("coefficient");
         QTest::addColumn<QString>("note");
         const QString noDate;
-        QTest::newRow("start only") << "Иванов" << 3 << "01.02.1990" << noDate << ""
-                                    << "";
-        QTest::newRow("start only, with a note and a coefficient")
-            << "Иванов" << 3 << "01.02.1990" << noDate << "1.5"
-            << "Завод №5";
-        QTest::newRow("end only") << "Иванов" << 0 << noDate << "31.12.1999"
-                                  << ""
-                                  << "";
-        QTest::newRow("end only, with a note") << "Иванов" << 29 << noDate << "31.12.1999"
-                                               << ""
-                                               << "Служба";
-        QTest::newRow("note of 25 characters on a row without dates")
-            << "Иванов" << 5 << noDate << noDate << ""
-            << "Служба в армии по призыву";
-        QTest::newRow("coefficient only") << "Иванов" << 6 << noDate << noDate << "2"
-                                          << "";
-        QTest::newRow("file syntax in a coefficient") << "Иванов" << 2 << "01.02.1990"
-                                                      << "01.02.1995"
-                                                      << ";**1"
-                                                      << "";
-        QTest::newRow("file syntax in a note") << "Иванов" << 2 << "01.02.1990"
-                                               << "01.02.1995"
-                                               << "1"
-                                               << "a;-*-*b;*c;**d;***e\"";
-        QTest::newRow("start only, file syntax in the coefficient")
-            << "Иванов" << 2 << "01.02.1990" << noDate << ";**1"
-            << "";
-        QTest::newRow("the marks of empty dates in a note without dates")
-            << "Иванов" << 2 << noDate << noDate << ""
-            << ";***!SE;-*-*";
-        QTest::newRow("end only, separators as coefficient and note")
-            << "Иванов" << 2 << noDate << "01.02.1995"
-            << ";"
-            << ";";
-        QTest::newRow("name of one quote, note of one tilde") << "\"" << 2 << noDate << noDate << ""
-                                                              << "~";
-        QTest::newRow("line breaks in a note") << "Иванов" << 4 << "01.02.1990"
-                                               << "01.02.1995"
-                                               << ""
-                                               << "первая\r\nвторая\r\n\r\nчетвертая";
-        QTest::newRow("note ending in a tilde") << "Иванов" << 4 << noDate << noDate << ""
-                                                << "цех ~";
-        QTest::newRow("line breaks in the name")
-            << "Иванов\r\nИван\r\nИванович" << 0 << "01.02.1990"
-            << "01.02.1995"
-            << ""
-            << "";
-        QTest::newRow("quotes in the name") << "\"Иванов\" И. \"И.\"" << 0 << "01.02.1990"
-                                            << "01.02.1995"
-                                            << ""
-                                            << "";
+        // clang-format off
+        QTest::newRow("start only") << "Иванов" << 3 << "01.02.1990" << noDate << "" << "";
+        QTest::newRow("start only, with a note and a coefficient") << "Иванов" << 3 << "01.02.1990" << noDate << "1.5" << "Завод №5";
+        QTest::newRow("end only") << "Иванов" << 0 << noDate << "31.12.1999" << "" << "";
+        QTest::newRow("end only, with a note") << "Иванов" << 29 << noDate << "31.12.1999" << "" << "Служба";
+        QTest::newRow("note of 25 characters on a row without dates") << "Иванов" << 5 << noDate << noDate << "" << "Служба в армии по призыву";
+        QTest::newRow("coefficient only") << "Иванов" << 6 << noDate << noDate << "2" << "";
+        QTest::newRow("file syntax in a coefficient") << "Иванов" << 2 << "01.02.1990" << "01.02.1995" << ";**1" << "";
+        QTest::newRow("file syntax in a note") << "Иванов" << 2 << "01.02.1990" << "01.02.1995" << "1" << "a;-*-*b;*c;**d;***e\"";
+        QTest::newRow("start only, file syntax in the coefficient") << "Иванов" << 2 << "01.02.1990" << noDate << ";**1" << "";
+        QTest::newRow("the marks of empty dates in a note without dates") << "Иванов" << 2 << noDate << noDate << "" << ";***!SE;-*-*";
+        QTest::newRow("end only, separators as coefficient and note") << "Иванов" << 2 << noDate << "01.02.1995" << ";" << ";";
+        QTest::newRow("name of one quote, note of one tilde") << "\"" << 2 << noDate << noDate << "" << "~";
+        QTest::newRow("line breaks in a note") << "Иванов" << 4 << "01.02.1990" << "01.02.1995" << "" << "первая\r\nвторая\r\n\r\nчетвертая";
+        QTest::newRow("note ending in a tilde") << "Иванов" << 4 << noDate << noDate << "" << "цех ~";
+        QTest::newRow("line breaks in the name") << "Иванов\r\nИван\r\nИванович" << 0 << "01.02.1990" << "01.02.1995" << "" << "";
+        QTest::newRow("quotes in the name") << "\"Иванов\" И. \"И.\"" << 0 << "01.02.1990" << "01.02.1995" << "" << "";
+        // clang-format on
         // clang-format off
         QTest::newRow("draft: year only as the end date") << "Иванов" << 4 << "01.02.1990" << "2006" << "" << "Завод";
         QTest::newRow("draft: half-typed start date") << "Иванов" << 4 << "1.1.90" << "31.12.1995" << "1.5" << "";
         QTest::newRow("draft: both dates half-typed") << "Иванов" << 29 << "01.02" << "2006" << "" << "";
         QTest::newRow("draft: half-typed start of an open period") << "Иванов" << 0 << "01.02.199" << noDate << "" << "";
         // clang-format on
-        QTest::newRow("blanks around the name") << "  Иванов  " << 0 << "01.02.1990"
-                                                << "01.02.1995"
-                                                << ""
-                                                << "";
+        // clang-format off
+        QTest::newRow("blanks around the name") << "  Иванов  " << 0 << "01.02.1990" << "01.02.1995" << "" << "";
+        // clang-format on
     }
     void savedAndLoadedAsTyped() {
         QFETCH(QString, name);
@@ -309,19 +275,12 @@ private slots:
         QTest::addColumn<QByteArray>("line");
         QTest::addColumn<QString>("start");
         QTest::addColumn<QString>("end");
-        QTest::newRow("blank in the end date, last row")
-            << kavelta::kRows - 1 << kBlankInEnd << "01.01.2000"
-            << "01.01.20 1";
-        QTest::newRow("blank in the start date")
-            << 5 << QByteArray("\"01.01.20 1;01.01.2000;*1;**;***;-*-*\"") << "01.01.20 1"
-            << "01.01.2000";
-        QTest::newRow("date letter in the end date, last row")
-            << kavelta::kRows - 1 << QByteArray("\"01.01.2000;01.01.d000;*1;**;***;-*-*\"")
-            << "01.01.2000"
-            << "01.01.d000";
-        QTest::newRow("date letter in the start date")
-            << 5 << QByteArray("\"01.01.d000;01.01.2000;*1;**;***;-*-*\"") << "01.01.d000"
-            << "01.01.2000";
+        // clang-format off
+        QTest::newRow("blank in the end date, last row") << kavelta::kRows - 1 << kBlankInEnd << "01.01.2000" << "01.01.20 1";
+        QTest::newRow("blank in the start date") << 5 << QByteArray("\"01.01.20 1;01.01.2000;*1;**;***;-*-*\"") << "01.01.20 1" << "01.01.2000";
+        QTest::newRow("date letter in the end date, last row") << kavelta::kRows - 1 << QByteArray("\"01.01.2000;01.01.d000;*1;**;***;-*-*\"") << "01.01.2000" << "01.01.d000";
+        QTest::newRow("date letter in the start date") << 5 << QByteArray("\"01.01.d000;01.01.2000;*1;**;***;-*-*\"") << "01.01.d000" << "01.01.2000";
+        // clang-format on
     }
     void dateKeysDoNotActWhileLoading() {
         QFETCH(int, row);

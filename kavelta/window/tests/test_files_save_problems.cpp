@@ -75,16 +75,13 @@ private slots:
     void savedNames_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("written");
-        QTest::newRow("initials with dots") << "Иванов П.С."
-                                            << "Иванов П.С..kav";
-        QTest::newRow("a dot inside the name") << "расчет.2024"
-                                               << "расчет.2024.kav";
-        QTest::newRow("upper-case extension kept") << "расчет.KAV"
-                                                   << "расчет.KAV";
-        QTest::newRow("extension kept") << "Петров.kav"
-                                        << "Петров.kav";
-        QTest::newRow("no dot") << "Сидоров"
-                                << "Сидоров.kav";
+        // clang-format off
+        QTest::newRow("initials with dots") << "Иванов П.С." << "Иванов П.С..kav";
+        QTest::newRow("a dot inside the name") << "расчет.2024" << "расчет.2024.kav";
+        QTest::newRow("upper-case extension kept") << "расчет.KAV" << "расчет.KAV";
+        QTest::newRow("extension kept") << "Петров.kav" << "Петров.kav";
+        QTest::newRow("no dot") << "Сидоров" << "Сидоров.kav";
+        // clang-format on
     }
     void savedNames() {
         QFETCH(QString, typed);
@@ -141,12 +138,13 @@ private slots:
     void writeFailuresNamed_data() {
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("folder does not exist")
-            << path(QStringLiteral("absent/деталь/x.kav"))
-            << QStringLiteral("папка %1 не существует").arg(path(QStringLiteral("absent/деталь")));
+        // clang-format off
+        QTest::newRow("folder does not exist") << path(QStringLiteral("absent/деталь/x.kav")) << QStringLiteral("папка %1 не существует").arg(path(QStringLiteral("absent/деталь")));
+        // clang-format on
         // sysfs refuses new files even to root.
-        QTest::newRow("no permission") << "/sys/расчет.kav"
-                                       << "нет прав на запись в папку /sys";
+        // clang-format off
+        QTest::newRow("no permission") << "/sys/расчет.kav" << "нет прав на запись в папку /sys";
+        // clang-format on
     }
     void writeFailuresNamed() {
         QFETCH(QString, chosen);
@@ -210,12 +208,11 @@ private slots:
         QTest::newRow("line break in a start date") << 2 << 1 << "01.02\r1995" << "дата начала строки 3 «01.02 1995»";
         QTest::newRow("line break in an end date") << 29 << 2 << "01.01\n2000" << "дата окончания строки 30 «01.01 2000»";
         // clang-format on
-        QTest::newRow("~~ in the name") << -1 << 0 << "Иванов~~Петров"
-                                        << "имя «Иванов~~Петров»";
-        QTest::newRow("~~ in a note") << 7 << 6 << "цех ~~ 5"
-                                      << "примечание строки 8 «цех ~~ 5»";
-        QTest::newRow("separator in a coefficient") << 4 << 3 << "1;-*-*2"
-                                                    << "коэффициент строки 5 «1;-*-*2»";
+        // clang-format off
+        QTest::newRow("~~ in the name") << -1 << 0 << "Иванов~~Петров" << "имя «Иванов~~Петров»";
+        QTest::newRow("~~ in a note") << 7 << 6 << "цех ~~ 5" << "примечание строки 8 «цех ~~ 5»";
+        QTest::newRow("separator in a coefficient") << 4 << 3 << "1;-*-*2" << "коэффициент строки 5 «1;-*-*2»";
+        // clang-format on
     }
     void unsavableTextsNamed() {
         QFETCH(int, row);

@@ -121,11 +121,11 @@ private slots:
         QTest::addColumn<int>("dialogs");
         QTest::addColumn<bool>("replaced");
         QTest::addColumn<bool>("otherWritten");
+        // clang-format off
         QTest::newRow("Yes replaces") << QList<kv::Button>{kv::Button::Yes} << 1 << true << false;
-        QTest::newRow("Cancel writes nothing")
-            << QList<kv::Button>{kv::Button::Cancel} << 1 << false << false;
-        QTest::newRow("No asks for another name")
-            << QList<kv::Button>{kv::Button::No} << 2 << false << true;
+        QTest::newRow("Cancel writes nothing") << QList<kv::Button>{kv::Button::Cancel} << 1 << false << false;
+        QTest::newRow("No asks for another name") << QList<kv::Button>{kv::Button::No} << 2 << false << true;
+        // clang-format on
     }
     void save_existingFile() {
         QFETCH(QList<kv::Button>, answers);
@@ -202,11 +202,11 @@ private slots:
         QTest::addColumn<int>("field");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("named");
+        // clang-format off
         QTest::newRow("emoji in the name") << -1 << 0 << QStringLiteral("Иванов 😀") << "\"имя\"";
-        QTest::newRow("accent in a note")
-            << 4 << 5 << QStringLiteral("Café") << "\"примечание строки 5\"";
-        QTest::newRow("date of row 12")
-            << 11 << 1 << QStringLiteral("01.01.2000ő") << "\"дата окончания строки 12\"";
+        QTest::newRow("accent in a note") << 4 << 5 << QStringLiteral("Café") << "\"примечание строки 5\"";
+        QTest::newRow("date of row 12") << 11 << 1 << QStringLiteral("01.01.2000ő") << "\"дата окончания строки 12\"";
+        // clang-format on
     }
     void save_refusesCharactersTheFileCannotHold() {
         QFETCH(int, row);
@@ -278,20 +278,13 @@ private slots:
     void load_refusesWhatCannotBeACalculation_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("prompt"); // "%1" stands for the path
-        QTest::newRow("missing") << "missing"
-                                 << "Файл не найден";
-        QTest::newRow("binary") << "binary"
-                                << "Файл %1 не является файлом расчета (в нем не текст). "
-                                   "Данные не загружены.";
-        QTest::newRow("over 16 MiB") << "large"
-                                     << "Файл %1 не является файлом расчета (он больше 16 "
-                                        "МБ). Данные не загружены.";
-        QTest::newRow("pipe") << "fifo"
-                              << "Файл %1 не является файлом расчета (это именованный канал). "
-                                 "Данные не загружены.";
-        QTest::newRow("folder") << "dir"
-                                << "Файл %1 не является файлом расчета (это папка). "
-                                   "Данные не загружены.";
+        // clang-format off
+        QTest::newRow("missing") << "missing" << "Файл не найден";
+        QTest::newRow("binary") << "binary" << "Файл %1 не является файлом расчета (в нем не текст). " "Данные не загружены.";
+        QTest::newRow("over 16 MiB") << "large" << "Файл %1 не является файлом расчета (он больше 16 " "МБ). Данные не загружены.";
+        QTest::newRow("pipe") << "fifo" << "Файл %1 не является файлом расчета (это именованный канал). " "Данные не загружены.";
+        QTest::newRow("folder") << "dir" << "Файл %1 не является файлом расчета (это папка). " "Данные не загружены.";
+        // clang-format on
     }
     void load_refusesWhatCannotBeACalculation() {
         QFETCH(QString, kind);
@@ -429,10 +422,11 @@ private slots:
         QTest::addColumn<bool>("ukrainian");
         QTest::addColumn<bool>("landscape");
         QTest::addColumn<QString>("line"); // a line the report must hold
-        QTest::newRow("periods, Russian")
-            << false << false << true << "       01.02.1990            01.02.1995";
+        // clang-format off
+        QTest::newRow("periods, Russian") << false << false << true << "       01.02.1990            01.02.1995";
         QTest::newRow("periods, Ukrainian") << false << true << true << "    Початок перiоду";
         QTest::newRow("intervals") << true << false << false << "    05-00-00";
+        // clang-format on
     }
     void print_sendsTheReportOfTheGrid() {
         QFETCH(bool, intervals);

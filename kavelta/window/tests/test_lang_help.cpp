@@ -156,18 +156,12 @@ private slots:
         QTest::addColumn<QString>("tip");
         QTest::addColumn<QString>("lang");
         QTest::addColumn<QString>("product");
-        QTest::newRow("civil, Russian") << "1"
-                                        << "0"
-                                        << "Тевиола";
-        QTest::newRow("civil, Ukrainian") << "1"
-                                          << "1"
-                                          << "Тевиола";
-        QTest::newRow("power, Russian") << "0"
-                                        << "0"
-                                        << "Кавелта";
-        QTest::newRow("power, Ukrainian") << "0"
-                                          << "1"
-                                          << "Кавелта";
+        // clang-format off
+        QTest::newRow("civil, Russian") << "1" << "0" << "Тевиола";
+        QTest::newRow("civil, Ukrainian") << "1" << "1" << "Тевиола";
+        QTest::newRow("power, Russian") << "0" << "0" << "Кавелта";
+        QTest::newRow("power, Ukrainian") << "0" << "1" << "Кавелта";
+        // clang-format on
     }
     void aboutProductLabel() {
         QFETCH(QString, tip);
@@ -234,21 +228,13 @@ private slots:
         QTest::addColumn<QString>("link"); // clicked first: opens, About stays
         QTest::addColumn<QString>("url");
         QTest::addColumn<QString>("closer"); // clicked next: closes
-        QTest::newRow("web page label, version") << "Label5(0)"
-                                                 << "https://kavelta.example.org/"
-                                                 << "lblVersion";
-        QTest::newRow("picture, product") << "Image1"
-                                          << "https://kavelta.example.org/"
-                                          << "lblProductName";
-        QTest::newRow("second site, description") << "Label5(1)"
-                                                  << "https://www.example.org/"
-                                                  << "Label4";
-        QTest::newRow("mail, author") << "label6"
-                                      << "mailto:kavelta@example.org"
-                                      << "lblAuthor";
-        QTest::newRow("mail, background") << "label6"
-                                          << "mailto:kavelta@example.org"
-                                          << "";
+        // clang-format off
+        QTest::newRow("web page label, version") << "Label5(0)" << "https://kavelta.example.org/" << "lblVersion";
+        QTest::newRow("picture, product") << "Image1" << "https://kavelta.example.org/" << "lblProductName";
+        QTest::newRow("second site, description") << "Label5(1)" << "https://www.example.org/" << "Label4";
+        QTest::newRow("mail, author") << "label6" << "mailto:kavelta@example.org" << "lblAuthor";
+        QTest::newRow("mail, background") << "label6" << "mailto:kavelta@example.org" << "";
+        // clang-format on
     }
     void aboutClicks() {
         QFETCH(QString, link);

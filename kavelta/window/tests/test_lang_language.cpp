@@ -248,13 +248,14 @@ private slots:
         QTest::addColumn<bool>("ukrainian");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("storedAfter");
-        QTest::newRow("Ukrainian") << "1" << true << "Кавелта"
-                                   << "1";
-        QTest::newRow("Russian") << "0" << false << "Кавелта"
-                                 << "0";
+        // clang-format off
+        QTest::newRow("Ukrainian") << "1" << true << "Кавелта" << "1";
+        QTest::newRow("Russian") << "0" << false << "Кавелта" << "0";
+        // clang-format on
         // Neither procedure runs: the designed texts and the civil title stay.
-        QTest::newRow("other value") << "2" << false << "Тевиола"
-                                     << "2";
+        // clang-format off
+        QTest::newRow("other value") << "2" << false << "Тевиола" << "2";
+        // clang-format on
     }
     void storedLanguageComesBackAtStart() {
         QFETCH(QString, lang);

@@ -53,15 +53,15 @@ private slots:
         QTest::addColumn<QString>("storedTip");
         const QString civ[] = {"Тевиола", "Итого стаж работы -", "календарный", "льготный"};
         const QString pow[] = {"Кавелта", "Итого выслуга лет -", "календарная", "льготная"};
-        QTest::newRow("civil, Russian")
-            << false << false << civ[0] << civ[1] << civ[2] << civ[3] << "1";
-        QTest::newRow("power, Russian")
-            << true << false << pow[0] << pow[1] << pow[2] << pow[3] << "0";
+        // clang-format off
+        QTest::newRow("civil, Russian") << false << false << civ[0] << civ[1] << civ[2] << civ[3] << "1";
+        QTest::newRow("power, Russian") << true << false << pow[0] << pow[1] << pow[2] << pow[3] << "0";
+        // clang-format on
         // The enterprise wording exists in Russian only and is set whatever the language.
-        QTest::newRow("civil, Ukrainian")
-            << false << true << civ[0] << civ[1] << civ[2] << civ[3] << "1";
-        QTest::newRow("power, Ukrainian")
-            << true << true << pow[0] << pow[1] << pow[2] << pow[3] << "0";
+        // clang-format off
+        QTest::newRow("civil, Ukrainian") << false << true << civ[0] << civ[1] << civ[2] << civ[3] << "1";
+        QTest::newRow("power, Ukrainian") << true << true << pow[0] << pow[1] << pow[2] << pow[3] << "0";
+        // clang-format on
     }
     void enterpriseType() {
         QFETCH(bool, power);
@@ -96,18 +96,12 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("initial");
-        QTest::newRow("kof05 from unchecked") << "kof05"
-                                              << "kof05"
-                                              << "0";
-        QTest::newRow("kof05 from checked") << "kof05"
-                                            << "kof05"
-                                            << "1";
-        QTest::newRow("dayout from checked") << "dayout"
-                                             << "dayout"
-                                             << "1";
-        QTest::newRow("dayout from unchecked") << "dayout"
-                                               << "Dayout"
-                                               << "0";
+        // clang-format off
+        QTest::newRow("kof05 from unchecked") << "kof05" << "kof05" << "0";
+        QTest::newRow("kof05 from checked") << "kof05" << "kof05" << "1";
+        QTest::newRow("dayout from checked") << "dayout" << "dayout" << "1";
+        QTest::newRow("dayout from unchecked") << "dayout" << "Dayout" << "0";
+        // clang-format on
     }
     void optionToggles() {
         QFETCH(QString, name);

@@ -123,18 +123,12 @@ private slots:
         QTest::addColumn<int>("filled");
         QTest::addColumn<int>("curRow");
         QTest::addColumn<QList<int>>("from");
-        QTest::newRow("row 5 of 28: rows 5-28 move down, none lost")
-            << 28 << 4 << rowsAfter(28, [](int i) { return i < 4    ? i
-                                                           : i == 4 ? -1
-                                                                    : i - 1; });
-        QTest::newRow("row 1 moves all rows down")
-            << 29 << 0 << rowsAfter(29, [](int i) { return i == 0 ? -1 : i - 1; });
-        QTest::newRow("row 26 moves the rows below it, past row 21")
-            << 27 << 25 << rowsAfter(27, [](int i) { return i < 25    ? i
-                                                            : i == 25 ? -1
-                                                                      : i - 1; });
-        QTest::newRow("row 30 with the last row empty")
-            << 29 << 29 << rowsAfter(29, [](int i) { return i; });
+        // clang-format off
+        QTest::newRow("row 5 of 28: rows 5-28 move down, none lost") << 28 << 4 << rowsAfter(28, [](int i) { return i < 4    ? i : i == 4 ? -1 : i - 1; });
+        QTest::newRow("row 1 moves all rows down") << 29 << 0 << rowsAfter(29, [](int i) { return i == 0 ? -1 : i - 1; });
+        QTest::newRow("row 26 moves the rows below it, past row 21") << 27 << 25 << rowsAfter(27, [](int i) { return i < 25    ? i : i == 25 ? -1 : i - 1; });
+        QTest::newRow("row 30 with the last row empty") << 29 << 29 << rowsAfter(29, [](int i) { return i; });
+        // clang-format on
     }
     void insert() {
         QFETCH(int, filled);
@@ -183,15 +177,18 @@ private slots:
         QTest::addColumn<int>("filled");
         QTest::addColumn<int>("curRow");
         QTest::addColumn<QList<int>>("from");
-        QTest::newRow("row 5: rows 6-30 move up") << 30 << 4 << rowsAfter(30, [](int i) {
-            return i < 4 ? i : i == 29 ? -1 : i + 1;
+        // clang-format off
+        QTest::newRow("row 5: rows 6-30 move up") << 30 << 4 << rowsAfter(30, [](int i) { return i < 4 ? i : i == 29 ? -1 : i + 1;
+            // clang-format on
         });
-        QTest::newRow("row 21: rows 22-30 move up too") << 30 << 20 << rowsAfter(30, [](int i) {
-            return i < 20 ? i : i == 29 ? -1 : i + 1;
+        // clang-format off
+        QTest::newRow("row 21: rows 22-30 move up too") << 30 << 20 << rowsAfter(30, [](int i) { return i < 20 ? i : i == 29 ? -1 : i + 1;
+            // clang-format on
         });
+        // clang-format off
         QTest::newRow("row 1 of 12") << 12 << 0 << rowsAfter(12, [](int i) { return i + 1; });
-        QTest::newRow("row 30 only empties itself")
-            << 30 << 29 << rowsAfter(30, [](int i) { return i == 29 ? -1 : i; });
+        QTest::newRow("row 30 only empties itself") << 30 << 29 << rowsAfter(30, [](int i) { return i == 29 ? -1 : i; });
+        // clang-format on
     }
     void remove() {
         QFETCH(int, filled);
@@ -250,12 +247,10 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("cancelText");
         QTest::addColumn<QString>("spokenNote");
-        QTest::newRow("Russian") << false << QStringLiteral("Примечание к строке 3")
-                                 << QStringLiteral("Отмена")
-                                 << QStringLiteral("Примечание, строка 3");
-        QTest::newRow("Ukrainian")
-            << true << QStringLiteral("Примітка до рядка 3") << QStringLiteral("Скасування")
-            << QStringLiteral("Примітка, рядок 3");
+        // clang-format off
+        QTest::newRow("Russian") << false << QStringLiteral("Примечание к строке 3") << QStringLiteral("Отмена") << QStringLiteral("Примечание, строка 3");
+        QTest::newRow("Ukrainian") << true << QStringLiteral("Примітка до рядка 3") << QStringLiteral("Скасування") << QStringLiteral("Примітка, рядок 3");
+        // clang-format on
     }
     void noteDialog_layoutAndTexts() {
         QFETCH(bool, ukrainian);
@@ -416,17 +411,13 @@ private slots:
         QTest::addColumn<QString>("typed"); // replaces the whole text; "\n" is the Enter key
         QTest::addColumn<int>("close");
         QTest::addColumn<QString>("after");
-        QTest::newRow("Ввести takes the text with its line breaks")
-            << QString() << QStringLiteral("Завод\nмастер") << int(Enter)
-            << QStringLiteral("Завод\r\nмастер");
-        QTest::newRow("Ввести with an empty text removes the note")
-            << QStringLiteral("Завод") << QString() << int(Enter) << QString();
-        QTest::newRow("Отмена keeps the note") << QStringLiteral("Завод") << QStringLiteral("x")
-                                               << int(CancelButton) << QStringLiteral("Завод");
-        QTest::newRow("Esc keeps the note") << QStringLiteral("Завод") << QStringLiteral("x")
-                                            << int(Escape) << QStringLiteral("Завод");
-        QTest::newRow("Esc keeps no note")
-            << QString() << QStringLiteral("x") << int(Escape) << QString();
+        // clang-format off
+        QTest::newRow("Ввести takes the text with its line breaks") << QString() << QStringLiteral("Завод\nмастер") << int(Enter) << QStringLiteral("Завод\r\nмастер");
+        QTest::newRow("Ввести with an empty text removes the note") << QStringLiteral("Завод") << QString() << int(Enter) << QString();
+        QTest::newRow("Отмена keeps the note") << QStringLiteral("Завод") << QStringLiteral("x") << int(CancelButton) << QStringLiteral("Завод");
+        QTest::newRow("Esc keeps the note") << QStringLiteral("Завод") << QStringLiteral("x") << int(Escape) << QStringLiteral("Завод");
+        QTest::newRow("Esc keeps no note") << QString() << QStringLiteral("x") << int(Escape) << QString();
+        // clang-format on
     }
     void noteDialog_edits() {
         QFETCH(QString, before);

@@ -94,9 +94,10 @@ private slots:
     // Wholly on the screen; as designed when the design fits, scrolling when it does not.
     void windowFitsTheScreen_data() {
         QTest::addColumn<QString>("top"); // stored "XPol"
+        // clang-format off
         QTest::newRow("first start") << QString();
-        QTest::newRow("stored near the bottom")
-            << QString::number(kv::pixelsToTwipsY(availableArea().bottom() - 40));
+        QTest::newRow("stored near the bottom") << QString::number(kv::pixelsToTwipsY(availableArea().bottom() - 40));
+        // clang-format on
     }
     void windowFitsTheScreen() {
         QFETCH(QString, top);

@@ -78,12 +78,11 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("letter");
         QTest::addColumn<QString>("command"); // "new", "save" or "open"
-        QTest::newRow("Alt+Н: new calculation") << 0x41D << "н"
-                                                << "new";
-        QTest::newRow("Alt+С: save") << 0x421 << "с"
-                                     << "save";
-        QTest::newRow("Alt+З: load") << 0x417 << "з"
-                                     << "open";
+        // clang-format off
+        QTest::newRow("Alt+Н: new calculation") << 0x41D << "н" << "new";
+        QTest::newRow("Alt+С: save") << 0x421 << "с" << "save";
+        QTest::newRow("Alt+З: load") << 0x417 << "з" << "open";
+        // clang-format on
     }
     void altLettersActFromAGridField() {
         QFETCH(int, key);

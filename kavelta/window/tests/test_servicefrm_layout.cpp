@@ -147,45 +147,21 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("shortcut");
         QTest::addColumn<bool>("checked");
-        QTest::newRow("NewSchet") << "NewSchet"
-                                  << "&Новый расчет"
-                                  << "Ctrl+N" << false;
-        QTest::newRow("SaveFile") << "SaveFile"
-                                  << "&Сохранить данные"
-                                  << "Ctrl+S" << false;
-        QTest::newRow("OpenFile") << "OpenFile"
-                                  << "&Загрузить данные"
-                                  << "Ctrl+O" << false;
-        QTest::newRow("Raschet") << "Raschet"
-                                 << "Выполнить &расчет"
-                                 << "" << false;
-        QTest::newRow("gragd") << "gragd"
-                               << "Гражданское учреждение"
-                               << "" << true;
-        QTest::newRow("Monit600") << "Monit600"
-                                  << "Другое"
-                                  << "" << true;
-        QTest::newRow("kof05") << "kof05"
-                               << "Считать 0.5 - коэф. учебы"
-                               << "" << true;
-        QTest::newRow("SelPeriod") << "SelPeriod"
-                                   << "Вво&д периодов"
-                                   << "Ctrl+P" << true;
-        QTest::newRow("SelInterval") << "SelInterval"
-                                     << "Ввод &интервалов"
-                                     << "Ctrl+I" << false;
-        QTest::newRow("TekData") << "TekData"
-                                 << "Текущая дата"
-                                 << "Ctrl+D" << false;
-        QTest::newRow("MyContestHelp") << "MyContestHelp"
-                                       << "П&омощь"
-                                       << "F1" << false;
-        QTest::newRow("MyAbout") << "MyAbout"
-                                 << "О про&грамме"
-                                 << "Ctrl+H" << false;
-        QTest::newRow("Exit1") << "Exit1"
-                               << "&Выход"
-                               << "" << false;
+        // clang-format off
+        QTest::newRow("NewSchet") << "NewSchet" << "&Новый расчет" << "Ctrl+N" << false;
+        QTest::newRow("SaveFile") << "SaveFile" << "&Сохранить данные" << "Ctrl+S" << false;
+        QTest::newRow("OpenFile") << "OpenFile" << "&Загрузить данные" << "Ctrl+O" << false;
+        QTest::newRow("Raschet") << "Raschet" << "Выполнить &расчет" << "" << false;
+        QTest::newRow("gragd") << "gragd" << "Гражданское учреждение" << "" << true;
+        QTest::newRow("Monit600") << "Monit600" << "Другое" << "" << true;
+        QTest::newRow("kof05") << "kof05" << "Считать 0.5 - коэф. учебы" << "" << true;
+        QTest::newRow("SelPeriod") << "SelPeriod" << "Вво&д периодов" << "Ctrl+P" << true;
+        QTest::newRow("SelInterval") << "SelInterval" << "Ввод &интервалов" << "Ctrl+I" << false;
+        QTest::newRow("TekData") << "TekData" << "Текущая дата" << "Ctrl+D" << false;
+        QTest::newRow("MyContestHelp") << "MyContestHelp" << "П&омощь" << "F1" << false;
+        QTest::newRow("MyAbout") << "MyAbout" << "О про&грамме" << "Ctrl+H" << false;
+        QTest::newRow("Exit1") << "Exit1" << "&Выход" << "" << false;
+        // clang-format on
     }
     void menu() {
         QFETCH(QString, name);

@@ -76,21 +76,13 @@ private slots:
         QTest::addColumn<bool>("dayoutChecked");
         QTest::addColumn<bool>("kof05Checked");
         QTest::addColumn<bool>("power");
-        QTest::newRow("0 and 1") << "0"
-                                 << "1"
-                                 << "1" << false << true << false;
-        QTest::newRow("neither 1 nor 0") << "2"
-                                         << "2"
-                                         << "1" << true << false << false;
-        QTest::newRow("one") << "1"
-                             << "0"
-                             << "0" << true << false << true;
-        QTest::newRow("written 1.0") << " 1.0 "
-                                     << "1.0"
-                                     << "x" << true << true << false;
-        QTest::newRow("words") << "да"
-                               << "да"
-                               << "" << true << false << false;
+        // clang-format off
+        QTest::newRow("0 and 1") << "0" << "1" << "1" << false << true << false;
+        QTest::newRow("neither 1 nor 0") << "2" << "2" << "1" << true << false << false;
+        QTest::newRow("one") << "1" << "0" << "0" << true << false << true;
+        QTest::newRow("written 1.0") << " 1.0 " << "1.0" << "x" << true << true << false;
+        QTest::newRow("words") << "да" << "да" << "" << true << false << false;
+        // clang-format on
     }
     void restoresOptions() {
         QFETCH(QString, dayoutValue);
@@ -135,12 +127,11 @@ private slots:
     void badStoredPosition_data() {
         QTest::addColumn<QString>("left");
         QTest::addColumn<QString>("top");
-        QTest::newRow("not numbers") << "abc"
-                                     << "";
-        QTest::newRow("far off the screen") << "900000"
-                                            << "-900000";
-        QTest::newRow("not finite") << "nan"
-                                    << "-inf";
+        // clang-format off
+        QTest::newRow("not numbers") << "abc" << "";
+        QTest::newRow("far off the screen") << "900000" << "-900000";
+        QTest::newRow("not finite") << "nan" << "-inf";
+        // clang-format on
     }
     void badStoredPosition() {
         QFETCH(QString, left);

@@ -119,16 +119,13 @@ private slots:
                         {Command::Exit, "Exit1"}};
         for (const auto& c : commands) {
             const QByteArray n(c.name);
-            QTest::newRow(n + ", Yes: saved, then done")
-                << c.command << kv::Button::Yes << SaveDialog::Chooses << true << true;
-            QTest::newRow(n + ", Yes, save dialog cancelled: nothing done")
-                << c.command << kv::Button::Yes << SaveDialog::Cancelled << false << false;
-            QTest::newRow(n + ", Yes, save fails: nothing done")
-                << c.command << kv::Button::Yes << SaveDialog::MissingFolder << false << false;
-            QTest::newRow(n + ", No: done unsaved")
-                << c.command << kv::Button::No << SaveDialog::Unused << false << true;
-            QTest::newRow(n + ", Cancel: nothing done")
-                << c.command << kv::Button::Cancel << SaveDialog::Unused << false << false;
+            // clang-format off
+            QTest::newRow(n + ", Yes: saved, then done") << c.command << kv::Button::Yes << SaveDialog::Chooses << true << true;
+            QTest::newRow(n + ", Yes, save dialog cancelled: nothing done") << c.command << kv::Button::Yes << SaveDialog::Cancelled << false << false;
+            QTest::newRow(n + ", Yes, save fails: nothing done") << c.command << kv::Button::Yes << SaveDialog::MissingFolder << false << false;
+            QTest::newRow(n + ", No: done unsaved") << c.command << kv::Button::No << SaveDialog::Unused << false << true;
+            QTest::newRow(n + ", Cancel: nothing done") << c.command << kv::Button::Cancel << SaveDialog::Unused << false << false;
+            // clang-format on
         }
     }
     void answerDecides() {
