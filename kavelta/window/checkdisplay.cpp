@@ -2,6 +2,7 @@
 
 #include "checkfrm.h"
 #include "grid.h"
+#include "look.h"
 
 #include "common/controls.h"
 #include "kavelta/calc/calculation.h"
@@ -16,7 +17,7 @@ namespace kavelta {
 
 namespace {
 
-const QColor kErrorColour(190, 0, 0);
+const QColor kErrorColour = look::errorColour();
 const QColor kNoticeColour(150, 90, 0);
 
 RowWorking workRowWithSteps(QStringView start, QStringView end, QStringView coefficient,

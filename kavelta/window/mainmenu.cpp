@@ -29,6 +29,7 @@ void MainMenu::build(QMenuBar* bar) {
         {"Raschet", "MyFile", "Выполнить &расчет", none, nullptr, None, &MainMenu::recalculate},
         {"PrintPreview", "MyFile", "Предварительный просмотр", none, nullptr, None, &MainMenu::preview},
         {"ExportPdf", "MyFile", "Сохранить отчет в PDF", none, nullptr, None, &MainMenu::exportPdf},
+        {"FolderSummary", "MyFile", "Сводка по папке…", none, nullptr, None, nullptr},
         {"SelectArboiten", nullptr, "Настройки", none, nullptr, Submenu, nullptr},
         {"Option1", "SelectArboiten", "Опции", none, nullptr, Submenu, nullptr},
         {"tippredpr", "Option1", "Тип предприятия", none, nullptr, Submenu, nullptr},

@@ -46,6 +46,7 @@ void ServiceFrm::connectMenu() {
     on(m_menu.recalculate, [this] { m_editor.recalculate(); });
     on(m_menu.preview, &ServiceFrm::previewReport);
     on(m_menu.exportPdf, &ServiceFrm::exportReportAsPdf);
+    on(m_menu.byName.value(QStringLiteral("FolderSummary")), [this] { openFolderSummary(); });
     on(m_menu.today, [this] { m_editor.putToday(); });
     on(m_menu.insertRow, &ServiceFrm::insertRow);
     on(m_menu.deleteRow, [this] { m_editor.deleteRow(); });
