@@ -255,8 +255,8 @@ void SummaryFrm::showCaptions() {
     const QFontMetrics fm = m_table->horizontalHeader()->fontMetrics();
     for (int c = 0; c < m_model->columnCount(); ++c) {
         const summary::SummaryColumn column = SummaryModel::columnAt(c);
-        int width = fm.horizontalAdvance(summary::columnHeading(column, l)) + 28;
-        if (column == summary::SummaryColumn::File) width = std::max(width, 150);
+        int width = fm.horizontalAdvance(summary::columnHeading(column, l)) + 24;
+        if (column == summary::SummaryColumn::File) width = std::max(width, 120);
         if (column == summary::SummaryColumn::Name) width = std::max(width, 230);
         m_table->setColumnWidth(c, width);
     }

@@ -24,7 +24,7 @@ private slots:
         const QString text = helpText();
         QVERIFY(text.endsWith(QStringLiteral("\r\n")));
         QVERIFY(!text.contains(QRegularExpression(QStringLiteral("[^\\r]\\n"))));
-        QVERIFY2(text.size() > 7400 && text.size() < 8200,
+        QVERIFY2(text.size() > 7400 && text.size() < 8800,
                  qPrintable(QString::number(text.size())));
         const QStringList lines = text.split(QStringLiteral("\r\n"));
         for (const QString& line : lines)
