@@ -7,10 +7,12 @@
 #include "kavelta/files/reportprinter.h"
 #include "kavelta/settings/settings.h"
 #include "kavelta/summary/tests/records.h"
+#include "kavelta/window/bench/summaryfolder.h"
 #include "kavelta/window/servicefrm.h"
 #include "kavelta/window/startup.h"
 
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QProgressBar>
@@ -328,6 +330,50 @@ private slots:
         // clang-format on
         QCOMPARE(kavelta::files::plainText(printed.first().lines[8]).trimmed(),
                  QStringLiteral("d.kav                  не файл расчёта: в нём не текст"));
+        QVERIFY(kv::MessageBox::shown().isEmpty());
+    }
+
+    // The filter typed while the records come in holds for those that come after.
+    void filtersWhileReading() {
+        QTemporaryDir big;
+        QVERIFY(summaryfolder::write(big.path(), 300, 30));
+        ServiceFrm frm;
+        frm.show();
+        kv::FileDialog::queueAnswer(big.path());
+        ui(frm).action("FolderSummary")->trigger();
+        QWidget* summary = summaryOf(frm);
+        QVERIFY(summary);
+        formview::named<QLineEdit>(*summary, QStringLiteral("SummaryFilter"))
+            ->setText(QStringLiteral("виноград"));
+        auto* progress = formview::named<QProgressBar>(*summary, QStringLiteral("SummaryProgress"));
+        QTRY_VERIFY_WITH_TIMEOUT(!progress->isVisible(), 60000);
+        const QStringList names = column(*tableOf(*summary), Name);
+        QCOMPARE(names.size(), 15); // every twentieth employee
+        for (const QString& name : names)
+            QVERIFY2(name.startsWith(QStringLiteral("Виноградов ")), qPrintable(name));
+    }
+
+    // Cancelled at once: what was read stays, and the window says the read was stopped.
+    void readingCanBeStopped() {
+        QTemporaryDir big;
+        QVERIFY(summaryfolder::write(big.path(), 300, 30));
+        ServiceFrm frm;
+        frm.show();
+        kv::FileDialog::queueAnswer(big.path());
+        ui(frm).action("FolderSummary")->trigger();
+        QWidget* summary = summaryOf(frm);
+        QVERIFY(summary);
+        auto* cancel = formview::named<QPushButton>(*summary, QStringLiteral("SummaryCancel"));
+        QVERIFY(cancel->isVisible());
+        cancel->click();
+        auto* progress = formview::named<QProgressBar>(*summary, QStringLiteral("SummaryProgress"));
+        QTRY_VERIFY_WITH_TIMEOUT(!progress->isVisible(), 60000);
+        QVERIFY(!cancel->isVisible());
+        QVERIFY(tableOf(*summary)->model()->rowCount() < 300);
+        const QString status =
+            formview::named<QLabel>(*summary, QStringLiteral("SummaryStatus"))->text();
+        QVERIFY2(status.startsWith(QStringLiteral("Чтение остановлено; записей: ")),
+                 qPrintable(status));
         QVERIFY(kv::MessageBox::shown().isEmpty());
     }
 
