@@ -5,7 +5,6 @@
 #include "common/seams.h"
 #include "kavelta/settings/settings.h"
 #include "kavelta/summary/folderreader.h"
-#include "kavelta/summary/summarytexts.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -23,10 +22,6 @@
 namespace kavelta {
 
 namespace {
-
-QString in(Language language, const char16_t* russian, const char16_t* ukrainian) {
-    return QString::fromUtf16(language == Language::Russian ? russian : ukrainian);
-}
 
 // A bound of the due range: dd.mm.yyyy (or yyyy-mm-dd); anything else is no bound.
 QDate dueDate(const QLineEdit* box) {
@@ -69,6 +64,9 @@ SummaryFrm::SummaryFrm(QWidget* owner, Language language,
             [this](const QList<summary::RecordSummary>& records) { m_model->addRecords(records); });
     connect(m_reader, &summary::FolderReader::progress, this, [this](int done, int) {
         m_progress->setValue(done);
+        // A new text lays the window out again: a few times a second is enough to read it.
+        if (m_statusAge.isValid() && !m_statusAge.hasExpired(200)) return;
+        m_statusAge.start();
         showStatus();
     });
     connect(m_reader, &summary::FolderReader::finished, this, &SummaryFrm::finishReading);
@@ -195,6 +193,7 @@ void SummaryFrm::startReading() {
     m_progress->setVisible(true);
     m_cancel->setVisible(true);
     m_reader->start({m_folder}, m_recursive->isChecked(), options);
+    m_statusAge.start();
     showStatus();
 }
 
@@ -207,7 +206,7 @@ void SummaryFrm::finishReading(bool cancelled) {
 
 void SummaryFrm::chooseFolder() {
     const QString folder = kv::FileDialog::getExistingDirectory(
-        this, in(m_language, u"Сводка по папке", u"Зведення по теці"), m_folder);
+        this, inLanguage(m_language, u"Сводка по папке", u"Зведення по теці"), m_folder);
     if (!folder.isEmpty()) readFolder(folder);
 }
 
@@ -225,72 +224,6 @@ void SummaryFrm::openRow(const QModelIndex& index) {
     const summary::RecordSummary& r = m_model->record(m_proxy->mapToSource(index).row());
     // A file that could not be read says why in its own line already.
     if (r.readable() && m_openRecord) m_openRecord(r.file);
-}
-
-void SummaryFrm::setLanguage(Language language) {
-    if (language == m_language) return;
-    m_language = language;
-    summary::SummaryView view = m_model->view();
-    view.language = language;
-    m_model->setView(view);
-    showCaptions();
-}
-
-void SummaryFrm::showCaptions() {
-    const Language l = m_language;
-    setWindowTitle(in(l, u"Сводка по папке", u"Зведення по теці"));
-    m_folderCaption->setText(in(l, u"Папка:", u"Тека:"));
-    m_choose->setText(in(l, u"Другая папка…", u"Інша тека…"));
-    m_recursive->setText(in(l, u"С подпапками", u"З підтеками"));
-    m_asOfCaption->setText(in(l, u"Стаж на:", u"Стаж на:"));
-    m_dueCaption->setText(in(l, u"Ступень с:", u"Ступінь з:"));
-    m_dueToCaption->setText(in(l, u"по:", u"по:"));
-    for (QLineEdit* box : {m_dueFrom, m_dueTo})
-        box->setPlaceholderText(in(l, u"дд.мм.гггг", u"дд.мм.рррр"));
-    m_filterCaption->setText(in(l, u"Найти:", u"Знайти:"));
-    m_filter->setPlaceholderText(in(l, u"Ф.И.О. или файл", u"П.І.Б. або файл"));
-    m_cancel->setText(in(l, u"Остановить", u"Зупинити"));
-    m_export->setText(in(l, u"Сохранить как…", u"Зберегти як…"));
-    m_print->setText(in(l, u"Печать", u"Друк"));
-    const QFontMetrics fm = m_table->horizontalHeader()->fontMetrics();
-    for (int c = 0; c < m_model->columnCount(); ++c) {
-        const summary::SummaryColumn column = SummaryModel::columnAt(c);
-        int width = fm.horizontalAdvance(summary::columnHeading(column, l)) + 24;
-        if (column == summary::SummaryColumn::File) width = std::max(width, 120);
-        if (column == summary::SummaryColumn::Name) width = std::max(width, 230);
-        m_table->setColumnWidth(c, width);
-    }
-    showStatus();
-}
-
-void SummaryFrm::showStatus() {
-    const Language l = m_language;
-    QStringList parts;
-    if (m_reader->isRunning()) {
-        parts << in(l, u"Прочитано %1 из %2", u"Прочитано %1 з %2")
-                     .arg(m_model->rowCount())
-                     .arg(m_toRead);
-    } else if (!m_folder.isEmpty()) {
-        int errors = 0, unread = 0;
-        for (const summary::RecordSummary& r : m_model->records()) {
-            if (!r.readable())
-                ++unread;
-            else if (r.errors > 0)
-                ++errors;
-        }
-        if (m_stopped) parts << in(l, u"Чтение остановлено", u"Читання зупинено");
-        parts << in(l, u"записей: %1, показано: %2, с ошибками: %3, не прочитано: %4",
-                    u"записів: %1, показано: %2, з помилками: %3, не прочитано: %4")
-                     .arg(m_model->rowCount())
-                     .arg(m_proxy->rowCount())
-                     .arg(errors)
-                     .arg(unread);
-    }
-    for (const summary::ScanProblem& p : m_problems)
-        parts << summary::scanProblemText(p, l);
-    QString text = parts.join(QStringLiteral("; "));
-    if (!text.isEmpty()) text[0] = text[0].toUpper();
-    m_status->setText(text);
 }
 
 } // namespace kavelta

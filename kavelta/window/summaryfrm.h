@@ -4,12 +4,14 @@
 // not be read), read off the window's thread so that the clerk can sort, filter and scroll
 // while it fills. A double click or Enter on a line opens the record in the main window; the
 // table as shown goes to a spreadsheet, a delimited text, a PDF file or the printer.
-//   summaryfrm.cpp         the controls, reading, the language
+//   summaryfrm.cpp         the controls and reading
+//   summaryfrm_lang.cpp    the captions and the status line in the language of the moment
 //   summaryfrm_output.cpp  saving and printing the table
 #include "summarymodel.h"
 
 #include "kavelta/calc/language.h"
 
+#include <QElapsedTimer>
 #include <QWidget>
 #include <functional>
 
@@ -31,6 +33,11 @@ struct ScanProblem;
 } // namespace summary
 class SummaryProxy;
 
+// The window's own words in either language.
+inline QString inLanguage(Language language, const char16_t* russian, const char16_t* ukrainian) {
+    return QString::fromUtf16(language == Language::Russian ? russian : ukrainian);
+}
+
 class SummaryFrm : public QWidget {
     Q_OBJECT
 public:
@@ -48,11 +55,13 @@ private:
     void buildControls();
     void startReading();
     void chooseFolder();
-    void showCaptions();
-    void showStatus();
     void dueChanged();
     void openRow(const QModelIndex& index);
     void finishReading(bool cancelled);
+
+    // --- summaryfrm_lang.cpp ---
+    void showCaptions();
+    void showStatus();
 
     // --- summaryfrm_output.cpp ---
     // The records as the table shows them: filtered and in its order.
@@ -67,6 +76,7 @@ private:
     QList<summary::ScanProblem> m_problems;
     bool m_stopped = false; // the last read was cancelled
     int m_toRead = 0;
+    QElapsedTimer m_statusAge; // since the status was last written while reading
 
     SummaryModel* m_model = nullptr;
     SummaryProxy* m_proxy = nullptr;

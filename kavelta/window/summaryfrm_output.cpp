@@ -20,10 +20,6 @@ namespace kavelta {
 
 namespace {
 
-QString in(Language language, const char16_t* russian, const char16_t* ukrainian) {
-    return QString::fromUtf16(language == Language::Russian ? russian : ukrainian);
-}
-
 QString yearsList(const QList<int>& years) {
     QStringList out;
     for (int y : years)
@@ -46,16 +42,16 @@ QStringList SummaryFrm::titleLines() const {
     const Language l = m_language;
     const summary::SummaryView& view = m_model->view();
     QStringList lines;
-    lines << in(l, u"Сводка по папке %1", u"Зведення по теці %1")
+    lines << inLanguage(l, u"Сводка по папке %1", u"Зведення по теці %1")
                  .arg(QDir::toNativeSeparators(m_folder));
-    QString how =
-        in(l, u"Стаж на %1; ступени выслуги (лет): %2", u"Стаж на %1; ступені вислуги (років): %2")
-            .arg(kv::Clock::shortDate(view.asOf),
-                 yearsList(summary::orderedSteps(Settings().serviceSteps())));
+    QString how = inLanguage(l, u"Стаж на %1; ступени выслуги (лет): %2",
+                             u"Стаж на %1; ступені вислуги (років): %2")
+                      .arg(kv::Clock::shortDate(view.asOf),
+                           yearsList(summary::orderedSteps(Settings().serviceSteps())));
     const QDate from = m_proxy->dueFrom();
     const QDate to = m_proxy->dueTo();
     if (from.isValid() || to.isValid())
-        how += in(l, u"; ступень с %1 по %2", u"; ступінь з %1 по %2")
+        how += inLanguage(l, u"; ступень с %1 по %2", u"; ступінь з %1 по %2")
                    .arg(from.isValid() ? kv::Clock::shortDate(from) : QStringLiteral("…"),
                         to.isValid() ? kv::Clock::shortDate(to) : QStringLiteral("…"));
     lines << how;
@@ -64,16 +60,16 @@ QStringList SummaryFrm::titleLines() const {
 
 void SummaryFrm::saveTable() {
     const Language l = m_language;
-    const QString title = in(l, u"Сохранить сводку", u"Зберегти зведення");
+    const QString title = inLanguage(l, u"Сохранить сводку", u"Зберегти зведення");
     QString start = m_folder.isEmpty()
                         ? QString()
-                        : QDir(m_folder).filePath(in(l, u"Сводка.xlsx", u"Зведення.xlsx"));
+                        : QDir(m_folder).filePath(inLanguage(l, u"Сводка.xlsx", u"Зведення.xlsx"));
     for (;;) {
-        QString path =
-            kv::FileDialog::getSaveFileName(this, title,
-                                            in(l, u"Книга Excel|*.xlsx|Текст CSV|*.csv|PDF|*.pdf",
-                                               u"Книга Excel|*.xlsx|Текст CSV|*.csv|PDF|*.pdf"),
-                                            start);
+        QString path = kv::FileDialog::getSaveFileName(
+            this, title,
+            inLanguage(l, u"Книга Excel|*.xlsx|Текст CSV|*.csv|PDF|*.pdf",
+                       u"Книга Excel|*.xlsx|Текст CSV|*.csv|PDF|*.pdf"),
+            start);
         if (path.isEmpty()) return;
         start = path;
         // The kind of file is the one its name ends in; a name without one is a workbook.
@@ -106,7 +102,7 @@ void SummaryFrm::saveTable() {
 }
 
 void SummaryFrm::printTable() {
-    const QString title = in(m_language, u"Печать", u"Друк");
+    const QString title = inLanguage(m_language, u"Печать", u"Друк");
     QString failed;
     {
         files::DrawingProgress progress(this, title);
