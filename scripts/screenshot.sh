@@ -1,7 +1,8 @@
 #!/bin/bash
 # Remakes docs/kavelta.png, the README's picture of kavelta: the real main window, drawn
 # offscreen on a 1366x768 screen at 96 dpi with the Liberation fonts, a record of six periods
-# loaded (packaging/screenshot/petrova.kav) and fresh settings. Run it when the window
+# loaded (packaging/screenshot/petrova.kav) and fresh settings; and docs/summary-ru.png and
+# docs/summary-uk.png, the folder summary window over a folder of 37 files, in either language. Run it when the window
 # changes, and look at the picture before committing it.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -9,7 +10,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-release"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKV_TESTS=OFF -DKV_BENCHMARKS=OFF \
   -DKV_WERROR=OFF >/dev/null
-cmake --build "$build" --target kavelta_screenshot
+cmake --build "$build" --target kavelta_screenshot summary_screenshot
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/config" "$work/runtime" "$root/docs"
@@ -22,4 +23,7 @@ env -u DISPLAY -u WAYLAND_DISPLAY XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR
   LC_ALL=C.UTF-8 QT_QPA_PLATFORM="offscreen:configfile=$work/screen.json" \
   "$build/packaging/screenshot/kavelta_screenshot" "$root/packaging/screenshot/petrova.kav" \
   "$root/docs/kavelta.png"
-echo "screenshot.sh: docs/kavelta.png made"
+env -u DISPLAY -u WAYLAND_DISPLAY XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" \
+  LC_ALL=C.UTF-8 QT_QPA_PLATFORM="offscreen:configfile=$work/screen.json" \
+  "$build/packaging/screenshot/summary_screenshot" "$root/docs/summary-ru.png" "$root/docs/summary-uk.png"
+echo "screenshot.sh: docs/kavelta.png, docs/summary-ru.png and docs/summary-uk.png made"

@@ -20,17 +20,17 @@ struct PrintedColumn {
 
 // clang-format off
 constexpr PrintedColumn kColumns[] = {
-    {SummaryColumn::File,             1,   24},
-    {SummaryColumn::Name,             25,  34},
-    {SummaryColumn::Calendar,         59,  11},
-    {SummaryColumn::Preferential,     70,  11},
-    {SummaryColumn::Net,              81,  11},
-    {SummaryColumn::AsOfCalendar,     92,  11},
-    {SummaryColumn::AsOfPreferential, 103, 11},
-    {SummaryColumn::StepYears,        114, 8},
-    {SummaryColumn::StepDate,         122, 14},
-    {SummaryColumn::Errors,           136, 8},
-    {SummaryColumn::Notices,          144, 10},
+    {SummaryColumn::File,             1,   28},
+    {SummaryColumn::Name,             29,  42},
+    {SummaryColumn::Calendar,         71,  19},
+    {SummaryColumn::Preferential,     90,  19},
+    {SummaryColumn::Net,              109, 19},
+    {SummaryColumn::AsOfCalendar,     128, 19},
+    {SummaryColumn::AsOfPreferential, 147, 19},
+    {SummaryColumn::StepYears,        166, 16},
+    {SummaryColumn::StepDate,         182, 16},
+    {SummaryColumn::Errors,           198, 13},
+    {SummaryColumn::Notices,          211, 16},
 };
 // clang-format on
 
@@ -63,11 +63,13 @@ files::Report summaryReport(const std::vector<const summary::RecordSummary*>& re
         report.lines << files::ReportLine{i == 0 ? 11.0 : kPoints, i == 0, {{1, titleLines[i]}}};
     report.lines << files::ReportLine{kPoints, false, {}};
 
-    // Bold letters are wider than the columns are counted in: the headings wrap shorter.
+    // The columns are counted in average characters; a Cyrillic letter takes about 1.3 of them,
+    // a bold one 1.7, so the texts are cut and the headings wrap that much shorter.
     std::vector<QStringList> headings;
     qsizetype headingLines = 0;
     for (const PrintedColumn& c : kColumns) {
-        headings.push_back(wrapped(summary::columnHeading(c.column, view.language), c.width - 2));
+        headings.push_back(
+            wrapped(summary::columnHeading(c.column, view.language), int((c.width - 1) / 1.7)));
         headingLines = std::max(headingLines, headings.back().size());
     }
     for (qsizetype line = 0; line < headingLines; ++line) {
@@ -80,7 +82,7 @@ files::Report summaryReport(const std::vector<const summary::RecordSummary*>& re
 
     for (const summary::RecordSummary* r : records) {
         files::ReportLine line{kPoints, false, {}};
-        line.items << files::ReportItem{1, cutText(QFileInfo(r->file).fileName(), 22)};
+        line.items << files::ReportItem{1, cutText(QFileInfo(r->file).fileName(), 24)};
         if (!r->readable()) {
             // The reason where the name would stand: nothing else is known of the record.
             line.items << files::ReportItem{kColumns[1].tab,
@@ -90,7 +92,7 @@ files::Report summaryReport(const std::vector<const summary::RecordSummary*>& re
                 if (c.column == SummaryColumn::File) continue;
                 const QString text = summary::cellText(*r, c.column, view);
                 if (!text.isEmpty())
-                    line.items << files::ReportItem{c.tab, cutText(text, c.width - 2)};
+                    line.items << files::ReportItem{c.tab, cutText(text, int((c.width - 1) / 1.3))};
             }
         }
         report.lines << line;

@@ -1,6 +1,7 @@
 // The pictures of the folder summary window in docs/: the real window, drawn offscreen, over a
 // folder of a few dozen records (one of them not a record at all), in Russian and in Ukrainian.
-//   summary_screenshot OUT-RU.png OUT-UK.png
+//   summary_screenshot OUT-RU.png OUT-UK.png [TABLE.pdf]
+// With a third name it also saves the Ukrainian table as a PDF, as «Зберегти як…» does.
 #include "common/seams.h"
 #include "common/window.h"
 #include "kavelta/window/bench/summaryfolder.h"
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QWindow>
 #include <cstdio>
@@ -29,8 +31,8 @@ void settle(int ms) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fputs("usage: summary_screenshot OUT-RU.png OUT-UK.png\n", stderr);
+    if (argc != 3 && argc != 4) {
+        std::fputs("usage: summary_screenshot OUT-RU.png OUT-UK.png [TABLE.pdf]\n", stderr);
         return 2;
     }
     QApplication app(argc, argv);
@@ -62,5 +64,9 @@ int main(int argc, char** argv) {
     frm->findChild<QAction*>(QStringLiteral("Ukraine"))->trigger();
     settle(300);
     if (!summary->grab().save(QString::fromLocal8Bit(argv[2]), "PNG")) return 1;
+    if (argc == 4) {
+        kv::FileDialog::queueAnswer(QString::fromLocal8Bit(argv[3]));
+        summary->findChild<QPushButton*>(QStringLiteral("SummaryExport"))->click();
+    }
     return 0;
 }

@@ -116,7 +116,7 @@ private slots:
         QVERIFY(kv::MessageBox::shown().isEmpty());
     }
 
-    void savesAPdfAndPrintsWithTheFooter() {
+    void savesAPdfAndAWorkbookAndPrintsWithTheFooter() {
         ServiceFrm frm;
         frm.show();
         QWidget* summary = openSummary(frm, m_dir.path());
@@ -127,6 +127,12 @@ private slots:
         QFile pdf(path);
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         QCOMPARE(pdf.read(5), QByteArray("%PDF-"));
+        // A name without its kind is a workbook.
+        kv::FileDialog::queueAnswer(m_dir.filePath(QStringLiteral("out")));
+        formview::named<QPushButton>(*summary, QStringLiteral("SummaryExport"))->click();
+        QFile workbook(m_dir.filePath(QStringLiteral("out.xlsx")));
+        QVERIFY(workbook.open(QIODevice::ReadOnly));
+        QCOMPARE(workbook.read(4), QByteArray("PK\x03\x04"));
 
         formview::named<QPushButton>(*summary, QStringLiteral("SummaryPrint"))->click();
         const QList<kavelta::files::Report> printed = kavelta::files::ReportPrinter::printed();
@@ -134,12 +140,11 @@ private slots:
         QVERIFY(printed.first().landscape);
         // The title, an empty line, the headings in two lines, then the records in order.
         QCOMPARE(printed.first().lines.size(), 2 + 1 + 2 + 6);
+        using Items = QList<kavelta::files::ReportItem>;
         // clang-format off
-        QCOMPARE(kavelta::files::plainText(printed.first().lines[5]).trimmed(),
-                 QStringLiteral("a.kav                  Иванов Иван                       20-00-00   25-00-00   05-00-00   14-04-00   16-06-00   25      не наступит   0       0"));
+        QCOMPARE(printed.first().lines[5].items, (Items{{1, "a.kav"}, {29, "Иванов Иван"}, {71, "20-00-00"}, {90, "25-00-00"}, {109, "05-00-00"}, {128, "14-04-00"}, {147, "16-06-00"}, {166, "25"}, {182, "не наступит"}, {198, "0"}, {211, "0"}}));
+        QCOMPARE(printed.first().lines[8].items, (Items{{1, "d.kav"}, {29, "не файл расчёта: в нём не текст"}}));
         // clang-format on
-        QCOMPARE(kavelta::files::plainText(printed.first().lines[8]).trimmed(),
-                 QStringLiteral("d.kav                  не файл расчёта: в нём не текст"));
         QVERIFY(kv::MessageBox::shown().isEmpty());
     }
 
