@@ -43,9 +43,10 @@ public:
         --m_depth;
         if (ns > longest) {
             longest = ns;
-            longestWhat = QStringLiteral("%1 to %2")
+            longestWhat = QStringLiteral("%1 to %2, its cpu %3 ms")
                               .arg(int(event->type()))
-                              .arg(QString::fromLatin1(receiver->metaObject()->className()));
+                              .arg(QString::fromLatin1(receiver->metaObject()->className()))
+                              .arg(double(threadCpuNs() - cpuStart) / 1e6, 0, 'f', 1);
         }
         if (ns > 16'000'000) ++over16ms;
         return done;
@@ -112,17 +113,16 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         counts << QString::fromLocal8Bit(argv[i]).toInt();
     if (counts.isEmpty()) counts = {2000, 10000};
-    std::printf("%8s %9s %10s %10s %15s %13s %12s\n", "records", "open, ms", "first, ms",
-                "all, ms", "longest ev, ms", "its cpu, ms", "events>16ms");
+    std::printf("%8s %9s %10s %10s %15s %13s %12s\n", "records", "open, ms", "first, ms", "all, ms",
+                "longest ev, ms", "its cpu, ms", "events>16ms");
     for (int count : counts) {
         QTemporaryDir dir;
         if (!summaryfolder::write(dir.path(), count, 30)) return 1;
         for (int pass = 0; pass < 3; ++pass) { // the first with the files just written
             const Run r = measure(app, dir.path());
             std::printf("%8d %9.1f %10.1f %10.1f %15.1f %13.1f %12d  (event %s)\n", r.rows,
-                        r.openMs, r.firstRowsMs, r.allRowsMs, r.longestEventMs,
-                        r.longestEventCpuMs, r.eventsOver16ms,
-                        r.longestWhat.toLocal8Bit().constData());
+                        r.openMs, r.firstRowsMs, r.allRowsMs, r.longestEventMs, r.longestEventCpuMs,
+                        r.eventsOver16ms, r.longestWhat.toLocal8Bit().constData());
         }
     }
     return 0;
