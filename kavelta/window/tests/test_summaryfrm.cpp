@@ -5,6 +5,7 @@
 #include "kavelta/window/bench/summaryfolder.h"
 #include "summary_support.h"
 
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -44,6 +45,25 @@ private slots:
         QCOMPARE(m.index(1, Name).data(Qt::ForegroundRole).value<QColor>(), error);
         QCOMPARE(m.index(3, File).data(Qt::ForegroundRole).value<QColor>(), error);
         QVERIFY(!m.index(0, Name).data(Qt::ForegroundRole).isValid());
+    }
+
+    // Another date: the service as of it and the step ahead of it.
+    void anotherDateReadsTheFolderAgain() {
+        ServiceFrm frm;
+        frm.show();
+        QWidget* summary = openSummary(frm, m_dir.path());
+        QVERIFY(summary);
+        auto* asOf = formview::named<QDateEdit>(*summary, QStringLiteral("SummaryAsOf"));
+        QCOMPARE(asOf->date(), QDate(2014, 12, 31)); // today, by the clock
+        asOf->setDate(QDate(2009, 12, 31));
+        const QTableView& table = *tableOf(*summary);
+        QTRY_COMPARE(table.model()->index(0, AsOfCal).data().toString(),
+                     QStringLiteral("09-04-00"));
+        auto* progress = formview::named<QProgressBar>(*summary, QStringLiteral("SummaryProgress"));
+        QTRY_VERIFY(!progress->isVisible());
+        QCOMPARE(table.model()->rowCount(), 6);
+        QCOMPARE(table.model()->index(0, StepYears).data().toString(), QStringLiteral("10"));
+        QCOMPARE(table.model()->index(0, StepDate).data().toString(), QStringLiteral("31.08.2010"));
     }
 
     void sortsLengthsByLengthAndDatesByDate_data() {
