@@ -194,6 +194,20 @@ QString FileDialog::getSaveFileName(QWidget* parent, const QString& title, const
     return runFileDialog(parent, title, filter, dir, true);
 }
 
+QString FileDialog::getExistingDirectory(QWidget* parent, const QString& title,
+                                         const QString& dir) {
+    SeamState& s = state();
+    ++s.dialogs;
+    s.dialogStarts.append(dir);
+    if (s.testMode) return s.paths.isEmpty() ? QString() : s.paths.dequeue();
+    QFileDialog dialog(parent, title, dir);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly, true);
+    if (execModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().first();
+}
+
 void FileDialog::queueAnswer(const QString& path) {
     state().paths.enqueue(path);
 }

@@ -65,9 +65,12 @@ public:
                                    const QString& dir = QString());
     static QString getSaveFileName(QWidget* parent, const QString& title, const QString& filter,
                                    const QString& dir = QString());
+    // A folder rather than a file; "" when none was chosen.
+    static QString getExistingDirectory(QWidget* parent, const QString& title,
+                                        const QString& dir = QString());
     static QString qtFilter(const QString& classicFilter);
 
-    // Test side: the next path a dialog returns ("" is a cancel).
+    // Test side: the next path a dialog returns ("" is a cancel), a folder's too.
     static void queueAnswer(const QString& path);
     static int shownCount();
     // The `dir` each dialog shown so far started with, in order.

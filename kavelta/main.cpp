@@ -11,6 +11,10 @@ int main(int argc, char** argv) {
                                 QStringLiteral("Кавелта: стаж работы и выслуга лет по периодам."));
     commandLine.addArgument(QStringLiteral("файл"),
                             QStringLiteral("сохранённый расчёт (.kav), открываемый при запуске"));
+    const QCommandLineOption summary(QStringLiteral("summary"),
+                                     QStringLiteral("открыть сводку по папке с расчётами"),
+                                     QStringLiteral("папка"));
+    commandLine.addOption(summary);
     if (const auto status = commandLine.process(argc, argv)) return *status;
     const QStringList files = commandLine.parser().positionalArguments();
 
@@ -19,6 +23,6 @@ int main(int argc, char** argv) {
     fonts.wait();
     kv::prepareApplication(app);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.kavelta"));
-    kavelta::startKavelta(files.value(0));
+    kavelta::startKavelta(files.value(0), commandLine.parser().value(summary));
     return QApplication::exec();
 }

@@ -71,6 +71,7 @@ const Caption kAddedCaptions[] = {
     {"ServiceDates", u"Стаж на дату", u"Стаж на дату"},
     {"DatesInReport", u"Стаж на дату в отчете", u"Стаж на дату у звіті"},
     {"TimelineInReport", u"Рисунок записей в отчете", u"Рисунок записів у звіті"},
+    {"FolderSummary", u"Сводка по папке…", u"Зведення по теці…"},
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "checkfrm.h"
 #include "fileprompts.h"
 #include "grid.h"
+#include "look.h"
 #include "timelinegeometry.h"
 #include "timelinesave.h"
 #include "timelineview.h"
@@ -23,7 +24,7 @@ namespace kavelta {
 
 namespace {
 
-const QColor kErrorColour(190, 0, 0);
+const QColor kErrorColour = look::errorColour();
 const QColor kNoticeColour(150, 90, 0);
 
 RowWorking workRowWithSteps(QStringView start, QStringView end, QStringView coefficient,

@@ -27,6 +27,10 @@ QFont gridBoxFont() {
     return f;
 }
 
+QColor errorColour() {
+    return {190, 0, 0};
+}
+
 void greyBackground(QWidget* w, bool textArea) {
     w->setAutoFillBackground(true);
     QPalette p = w->palette();

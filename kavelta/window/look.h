@@ -1,6 +1,7 @@
 #pragma once
 // What the main window's parts share of its look: the fonts, the grey of the form, and
 // labels that size themselves to their text as they were designed to.
+#include <QColor>
 #include <QFont>
 #include <QString>
 
@@ -14,6 +15,8 @@ QFont gridFont();
 QFont gridBoxFont();
 // The grey of the form; `textArea` also greys a box's text area.
 void greyBackground(QWidget* w, bool textArea = false);
+// What the record check marks as an error: a row's number, a record of the folder summary.
+QColor errorColour();
 
 struct LabelDesign {
     const char* name; // objectName

@@ -30,6 +30,7 @@ void MainMenu::build(QMenuBar* bar) {
         {"ServiceDates", "MyFile", "Стаж на дату", Qt::CTRL | Qt::SHIFT | Qt::Key_D, nullptr, None, &MainMenu::serviceDates},
         {"PrintPreview", "MyFile", "Предварительный просмотр", none, nullptr, None, &MainMenu::preview},
         {"ExportPdf", "MyFile", "Сохранить отчет в PDF", none, nullptr, None, &MainMenu::exportPdf},
+        {"FolderSummary", "MyFile", "Сводка по папке…", none, nullptr, None, nullptr},
         {"OpenTable", "MyFile", "Открыть таблицу…", none, nullptr, None, &MainMenu::openTable},
         {"SaveTable", "MyFile", "Сохранить как таблицу…", none, nullptr, None, &MainMenu::saveTable},
         {"SavePicture", "MyFile", "Сохранить рисунок…", none, nullptr, None, &MainMenu::savePicture},

@@ -79,6 +79,10 @@ public:
     // the file cannot be loaded: a message was shown and nothing changed.
     bool loadCalculation(const QString& path);
 
+    // Opens the folder summary window on `folder` (asks for one when empty), or brings the
+    // open one forward with it (servicefrm_summary.cpp).
+    void openFolderSummary(const QString& folder = QString());
+
     // Fits the window into its screen before it is first shown.
     void setVisible(bool visible) override;
 

@@ -49,6 +49,7 @@ void ServiceFrm::connectMenu() {
     on(m_menu.serviceDates, [this] { m_dates->openWindow(); });
     on(m_menu.preview, &ServiceFrm::previewReport);
     on(m_menu.exportPdf, &ServiceFrm::exportReportAsPdf);
+    on(m_menu.byName.value(QStringLiteral("FolderSummary")), [this] { openFolderSummary(); });
     on(m_menu.today, [this] { m_editor.putToday(); });
     on(m_menu.insertRow, &ServiceFrm::insertRow);
     on(m_menu.deleteRow, [this] { m_editor.deleteRow(); });

@@ -32,6 +32,7 @@ private slots:
         QTest::newRow("sekundor --version") << "sekundor" << QStringList{"--version"} << 0 << "sekundor " + version << 1 << "";
         QTest::newRow("dorvika -v") << "dorvika" << QStringList{"-v"} << 0 << "dorvika " + version << 1 << "";
         QTest::newRow("kavelta unknown option") << "kavelta" << QStringList{"--bogus", "a.kav"} << 2 << "" << 0 << "kavelta: неизвестный параметр «--bogus»\nСправка: kavelta --help\n";
+        QTest::newRow("kavelta --summary without a folder") << "kavelta" << QStringList{"--summary"} << 2 << "" << 0 << "kavelta: у параметра «--summary» нет значения\nСправка: kavelta --help\n";
         QTest::newRow("kavelta two files") << "kavelta" << QStringList{"a.kav", "b.kav"} << 2 << "" << 0 << "kavelta: лишний аргумент «b.kav»\nСправка: kavelta --help\n";
         QTest::newRow("sekundor a file") << "sekundor" << QStringList{"a.kav"} << 2 << "" << 0 << "sekundor: лишний аргумент «a.kav»\nСправка: sekundor --help\n";
         QTest::newRow("dorvika unknown option") << "dorvika" << QStringList{"-x"} << 2 << "" << 0 << "dorvika: неизвестный параметр «-x»\nСправка: dorvika --help\n";
@@ -68,9 +69,10 @@ private slots:
         QVERIFY(process.waitForFinished(60000));
         const QString output = QString::fromUtf8(process.readAllStandardOutput());
         for (const char* line :
-             {"  -h, --help     показать эту справку и выйти",
-              "  -v, --version  показать версию программы и выйти",
-              "  файл           сохранённый расчёт (.kav), открываемый при запуске"})
+             {"  -h, --help         показать эту справку и выйти",
+              "  -v, --version      показать версию программы и выйти",
+              "  --summary <папка>  открыть сводку по папке с расчётами",
+              "  файл               сохранённый расчёт (.kav), открываемый при запуске"})
             QVERIFY2(output.contains(QString::fromUtf8(line) + QLatin1Char('\n')),
                      qPrintable(output));
     }
