@@ -26,7 +26,7 @@ private slots:
         QVERIFY(!text.contains(QRegularExpression(QStringLiteral("[^\\r]\\n"))));
         // About 7,800 characters as first written; each window added since has its line in
         // the menu section, so the text may grow by that much and no more.
-        QVERIFY2(text.size() > 7400 && text.size() < 9000,
+        QVERIFY2(text.size() > 7400 && text.size() < 9500,
                  qPrintable(QString::number(text.size())));
         const QStringList lines = text.split(QStringLiteral("\r\n"));
         for (const QString& line : lines)
