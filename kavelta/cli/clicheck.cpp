@@ -9,7 +9,6 @@
 #include "kavelta/summary/summarytexts.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 
 namespace kavelta::cli {
 
@@ -85,20 +84,7 @@ Result runCheck(const Request& request) {
                                {QStringLiteral("findings"), findings}};
     }
     if (errorsFound && result.exitCode == 0) result.exitCode = 1;
-    switch (request.format) {
-    case Format::Json:
-        result.output = QJsonDocument(QJsonObject{{QStringLiteral("records"), records}})
-                            .toJson(QJsonDocument::Indented);
-        break;
-    case Format::Tsv:
-        result.output = tableTsv(sheet);
-        break;
-    case Format::Csv:
-        result.output = tableCsv(sheet);
-        break;
-    default:
-        result.output = text.toUtf8();
-    }
+    result.output = recordsOutput(request.format, records, sheet, text);
     return result;
 }
 

@@ -1,6 +1,9 @@
 #include "clijson.h"
 
+#include "cliformat.h"
 #include "kavelta/summary/summarytexts.h"
+
+#include <QJsonDocument>
 
 namespace kavelta::cli {
 
@@ -49,6 +52,21 @@ QJsonObject summaryJson(const summary::RecordSummary& r, const QDate& asOf, Step
             {QStringLiteral("next_step"), next},
             {QStringLiteral("errors"), r.errors},
             {QStringLiteral("notices"), r.notices}};
+}
+
+QByteArray recordsOutput(Format format, const QJsonArray& records, const files::Sheet& sheet,
+                         const QString& text) {
+    switch (format) {
+    case Format::Json:
+        return QJsonDocument(QJsonObject{{QStringLiteral("records"), records}})
+            .toJson(QJsonDocument::Indented);
+    case Format::Tsv:
+        return tableTsv(sheet);
+    case Format::Csv:
+        return tableCsv(sheet);
+    default:
+        return text.toUtf8();
+    }
 }
 
 } // namespace kavelta::cli

@@ -4,6 +4,11 @@
 #include "kavelta/calc/daycount.h"
 #include "kavelta/summary/recordsummary.h"
 
+#include "clirequest.h"
+#include "kavelta/files/sheet.h"
+
+#include <QByteArray>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <optional>
@@ -21,5 +26,10 @@ QJsonObject unreadJson(const summary::RecordSummary& record, Language language);
 // "as_of_preferential", "next_step": {"years", "date"} or null, "errors", "notices"}.
 QJsonObject summaryJson(const summary::RecordSummary& record, const QDate& asOf, StepTotal by,
                         Language language);
+
+// What `show` and `check` print in `format`: {"records": [...]} as JSON, the sheet as TSV or
+// CSV, otherwise the text made for a terminal.
+QByteArray recordsOutput(Format format, const QJsonArray& records, const files::Sheet& sheet,
+                         const QString& text);
 
 } // namespace kavelta::cli

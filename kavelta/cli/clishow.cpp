@@ -9,7 +9,6 @@
 #include "kavelta/summary/summarytexts.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 
 namespace kavelta::cli {
 
@@ -189,20 +188,7 @@ Result runShow(const Request& request) {
         text += recordText(scratch, r, request);
         appendLines(sheet, scratch, r, request);
     }
-    switch (request.format) {
-    case Format::Json:
-        result.output = QJsonDocument(QJsonObject{{QStringLiteral("records"), records}})
-                            .toJson(QJsonDocument::Indented);
-        break;
-    case Format::Tsv:
-        result.output = tableTsv(sheet);
-        break;
-    case Format::Csv:
-        result.output = tableCsv(sheet);
-        break;
-    default:
-        result.output = text.toUtf8();
-    }
+    result.output = recordsOutput(request.format, records, sheet, text);
     return result;
 }
 
