@@ -192,25 +192,15 @@ void CheckDisplay::savePicture() {
         size = m_checkWindow->timeline()->size();
     }
     QWidget* parent = m_checkWindow && m_checkWindow->isActiveWindow() ? m_checkWindow : m_owner;
-    for (;;) {
-        QString path =
-            kv::FileDialog::getSaveFileName(parent, title, pictureFileFilter(), m_lastPictureName);
-        if (path.isEmpty()) return;
-        const QString suffix = QFileInfo(path).suffix().toLower();
-        if (suffix != u"png" && suffix != u"svg") path += QStringLiteral(".png");
-        m_lastPictureName = path;
-        const kv::Button answer = askOverwrite(parent, path, title);
-        if (answer == kv::Button::No) continue;
-        if (answer != kv::Button::Yes) return;
-        const QString failed = saveTimelinePicture(path, layout, language, font, size);
-        if (!failed.isEmpty())
-            kv::MessageBox::tell(
-                parent,
-                pick(language, u"Рисунок не сохранен: %1.", u"Рисунок не збережено: %1.")
-                    .arg(failed),
-                title, kv::Icon::Warning);
-        return;
-    }
+    const QString path = askExportPath(parent, title, pictureFileFilter(), m_lastPictureName,
+                                       {QStringLiteral("png"), QStringLiteral("svg")}, language);
+    if (path.isEmpty()) return;
+    const QString failed = saveTimelinePicture(path, layout, language, font, size);
+    if (!failed.isEmpty())
+        kv::MessageBox::tell(
+            parent,
+            pick(language, u"Рисунок не сохранен: %1.", u"Рисунок не збережено: %1.").arg(failed),
+            title, kv::Icon::Warning);
 }
 
 } // namespace kavelta

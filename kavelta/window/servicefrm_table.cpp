@@ -84,34 +84,18 @@ void ServiceFrm::saveAsTable() {
         files::suggestedPath(m_lastTableName.isEmpty() ? m_files->lastFileName() : m_lastTableName,
                              m_calculation.name(), QStringLiteral(".csv"));
     if (start.isEmpty()) start = m_lastTableName;
-    for (;;) {
-        QString path = kv::FileDialog::getSaveFileName(this, title, kSaveFilter, start);
-        if (path.isEmpty()) return;
-        m_lastTableName = start = path;
-        const QString suffix = QFileInfo(path).suffix().toLower();
-        if (suffix != u"csv" && suffix != u"xlsx") path += QStringLiteral(".csv");
-        if (QFileInfo(path).isDir()) {
-            kv::MessageBox::tell(this,
-                                 pick(language, u"%1 - это папка, а не файл. Выберите другое имя.",
-                                      u"%1 - це папка, а не файл. Виберіть інше ім'я.")
-                                     .arg(QDir::toNativeSeparators(path)),
-                                 title, kv::Icon::Warning);
-            continue;
-        }
-        const kv::Button answer = askOverwrite(this, path, title);
-        if (answer == kv::Button::No) continue;
-        if (answer != kv::Button::Yes) return;
-        const files::Sheet sheet = files::calculationSheet(reportInput(m_calculation),
-                                                           m_calculation.totalText(Total::Net));
-        const QString failed = files::saveSheet(sheet, path, language);
-        if (!failed.isEmpty())
-            kv::MessageBox::tell(
-                this,
-                pick(language, u"Таблица не сохранена: %1.", u"Таблицю не збережено: %1.")
-                    .arg(failed),
-                title, kv::Icon::Warning);
-        return;
-    }
+    const QString path = askExportPath(this, title, kSaveFilter, start,
+                                       {QStringLiteral("csv"), QStringLiteral("xlsx")}, language);
+    m_lastTableName = start;
+    if (path.isEmpty()) return;
+    const files::Sheet sheet =
+        files::calculationSheet(reportInput(m_calculation), m_calculation.totalText(Total::Net));
+    const QString failed = files::saveSheet(sheet, path, language);
+    if (!failed.isEmpty())
+        kv::MessageBox::tell(
+            this,
+            pick(language, u"Таблица не сохранена: %1.", u"Таблицю не збережено: %1.").arg(failed),
+            title, kv::Icon::Warning);
 }
 
 } // namespace kavelta

@@ -64,41 +64,30 @@ void SummaryFrm::saveTable() {
     QString start = m_folder.isEmpty()
                         ? QString()
                         : QDir(m_folder).filePath(inLanguage(l, u"Сводка.xlsx", u"Зведення.xlsx"));
-    for (;;) {
-        QString path = kv::FileDialog::getSaveFileName(
-            this, title,
-            inLanguage(l, u"Книга Excel|*.xlsx|Текст CSV|*.csv|PDF|*.pdf",
-                       u"Книга Excel|*.xlsx|Текст CSV|*.csv|PDF|*.pdf"),
-            start);
-        if (path.isEmpty()) return;
-        start = path;
-        // The kind of file is the one its name ends in; a name without one is a workbook.
-        const QString suffix = QFileInfo(path).suffix().toLower();
-        if (suffix != u"xlsx" && suffix != u"csv" && suffix != u"pdf")
-            path += QStringLiteral(".xlsx");
-        const kv::Button answer = askOverwrite(this, path, title);
-        if (answer == kv::Button::No) continue;
-        if (answer != kv::Button::Yes) return;
-        QString failed;
-        if (path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
-            files::DrawingProgress progress(this, title);
-            failed = files::ReportPrinter::saveAsPdf(
-                summaryReport(shownRecords(), m_model->view(), titleLines()), path,
-                progress.hook());
-        } else {
-            std::vector<summary::RecordSummary> records;
-            for (const summary::RecordSummary* r : shownRecords())
-                records.push_back(*r);
-            const bool workbook = path.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive);
-            const files::Sheet sheet = summary::summarySheet(
-                records, m_model->view(),
-                workbook ? summary::SheetLayout::Spreadsheet : summary::SheetLayout::Texts,
-                titleLines().join(QStringLiteral(". ")));
-            failed = files::saveSheet(sheet, path, l);
-        }
-        if (!failed.isEmpty()) kv::MessageBox::tell(this, failed, title, kv::Icon::Warning);
-        return;
+    // The kind of file is the one its name ends in; a name without one is a workbook.
+    const QString path = askExportPath(
+        this, title,
+        inLanguage(l, u"Книга Excel|*.xlsx|Текст CSV|*.csv|PDF|*.pdf",
+                   u"Книга Excel|*.xlsx|Текст CSV|*.csv|PDF|*.pdf"),
+        start, {QStringLiteral("xlsx"), QStringLiteral("csv"), QStringLiteral("pdf")}, l);
+    if (path.isEmpty()) return;
+    QString failed;
+    if (path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
+        files::DrawingProgress progress(this, title);
+        failed = files::ReportPrinter::saveAsPdf(
+            summaryReport(shownRecords(), m_model->view(), titleLines()), path, progress.hook());
+    } else {
+        std::vector<summary::RecordSummary> records;
+        for (const summary::RecordSummary* r : shownRecords())
+            records.push_back(*r);
+        const bool workbook = path.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive);
+        const files::Sheet sheet = summary::summarySheet(
+            records, m_model->view(),
+            workbook ? summary::SheetLayout::Spreadsheet : summary::SheetLayout::Texts,
+            titleLines().join(QStringLiteral(". ")));
+        failed = files::saveSheet(sheet, path, l);
     }
+    if (!failed.isEmpty()) kv::MessageBox::tell(this, failed, title, kv::Icon::Warning);
 }
 
 void SummaryFrm::printTable() {
