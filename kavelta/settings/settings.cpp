@@ -83,8 +83,8 @@ CountMethod Settings::method() const {
 }
 
 void Settings::setMethod(CountMethod method) {
-    setText(Method, method == CountMethod::Calendar ? QStringLiteral("calendar")
-                                                    : QStringLiteral("360"));
+    setText(Method,
+            method == CountMethod::Calendar ? QStringLiteral("calendar") : QStringLiteral("360"));
 }
 
 QString Settings::storedName(Key key) {

@@ -129,7 +129,8 @@ private slots:
         row("three periods on one another",
             {"01.01.2000|30.06.2000|1", "01.06.2000|31.07.2000|1", "01.07.2000|31.08.2000|1"},
             false,
-            {"E overlap 1 2 01.06.2000 30.06.2000 29 cal29", "E overlap 2 3 01.07.2000 31.07.2000 30 cal30"});
+            {"E overlap 1 2 01.06.2000 30.06.2000 29 cal29",
+             "E overlap 2 3 01.07.2000 31.07.2000 30 cal30"});
 
         // Gaps: the missing days from the first one to the start of the next period.
         row("gap of two months", {"01.01.2000|31.12.2000|1", "01.03.2001|31.12.2001|1"}, false,
@@ -139,7 +140,8 @@ private slots:
         row("gap after the longest period",
             {"01.01.2000|31.12.2005|1", "01.01.2001|30.06.2001|1", "01.03.2006|31.12.2006|1"},
             false,
-            {"E overlap 1 2 01.01.2001 30.06.2001 179 cal180", "N gap 1 3 01.01.2006 28.02.2006 60 cal59"});
+            {"E overlap 1 2 01.01.2001 30.06.2001 179 cal180",
+             "N gap 1 3 01.01.2006 28.02.2006 60 cal59"});
         row("gap found in rows out of order",
             {"01.01.2002|31.12.2002|1", "01.01.2000|31.12.2000|1"}, false,
             {"N order 1 2 01.01.2002 01.01.2000", "N gap 2 1 01.01.2001 31.12.2001 360 cal365"});
@@ -187,8 +189,8 @@ private slots:
             {"01.01.2000|31.12.2000|1", "01.12.2000|31.03.2001|x", "01.06.2002|31.12.2002|1",
              "01.01.1998|31.12.1998|1", "31.04.2003|", "01.01.2004|01.01.2003|1"},
             false,
-            {"E overlap 1 2 01.12.2000 31.12.2000 30 cal30", "E not-number 2 0", "E nonexistent 5 start",
-             "E open 5 start", "E reversed 6 01.01.2004 01.01.2003",
+            {"E overlap 1 2 01.12.2000 31.12.2000 30 cal30", "E not-number 2 0",
+             "E nonexistent 5 start", "E open 5 start", "E reversed 6 01.01.2004 01.01.2003",
              "N gap 2 3 01.04.2001 31.05.2002 420 cal426", "N order 3 4 01.06.2002 01.01.1998",
              "N gap 4 1 01.01.1999 31.12.1999 360 cal365"});
     }
