@@ -1,3 +1,4 @@
+#include "common/testing/shown.h"
 #include "spancases.h"
 #include "windowdriver.h"
 
@@ -10,6 +11,8 @@
 using sektest::WindowDriver;
 
 namespace {
+
+using kvtest::prompts;
 
 const QString kInvalidDate = QStringLiteral("   Введённая дата некорректна     ");
 const QString kTooLarge = QStringLiteral("   Слишком большая разница в датах     ");
@@ -29,13 +32,6 @@ QString clipboardText() {
 
 void pressCopy() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
-}
-
-QStringList prompts() {
-    QStringList out;
-    for (const kv::ShownMessage& m : kv::MessageBox::shown())
-        out << m.prompt;
-    return out;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Reading a whole calculation file: why a file is refused, what a file's bytes give the
 // grid, and the one message a load tells the clerk.
 #include "common/testing/asuser.h"
+#include "common/testing/files.h"
 #include "kavelta/files/calculationfile.h"
 #include "kavelta/files/cp1251.h"
 #include "kavelta/files/kavfile.h"
@@ -19,6 +20,8 @@ using namespace kavelta::files;
 using Reason = ReadFailure::Reason;
 
 namespace {
+
+using kvtest::makeSocket;
 
 const QByteArray kName = "\"\xC8\xE2\xE0\xED\xEE\xE2\""; // "Иванов"
 const QByteArray kRow1 =
@@ -66,18 +69,6 @@ QString told(const LoadedCalculation& c) {
 
 QString rowText(const RowTexts& r) {
     return QStringList{r.start, r.end, r.coefficient, r.note}.join(u'|');
-}
-
-bool makeSocket(const QString& path) {
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const QByteArray name = QFile::encodeName(path);
-    if (fd < 0 || size_t(name.size()) >= sizeof(address.sun_path)) return false;
-    std::copy(name.begin(), name.end(), address.sun_path);
-    const bool bound = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
-    ::close(fd);
-    return bound;
 }
 
 } // namespace

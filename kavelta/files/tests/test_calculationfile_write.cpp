@@ -1,6 +1,7 @@
 // Writing a whole calculation file: where the bytes go (links followed, and kept), what is
 // refused and why, and the names the save and PDF dialogs offer.
 #include "common/testing/asuser.h"
+#include "common/testing/files.h"
 #include "kavelta/files/calculationfile.h"
 
 #include <QDir>
@@ -19,48 +20,14 @@ using Reason = WriteFailure::Reason;
 
 namespace {
 
+using kvtest::makeSocket;
+using kvtest::mkfifoAt;
+using kvtest::readAll;
+using kvtest::standing;
+using kvtest::writeAll;
+
 const QByteArray kNew = "new contents";
 const QByteArray kOld = "old contents";
-
-bool writeAll(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
-}
-
-bool mkfifoAt(const QString& path) {
-    return ::mkfifo(QFile::encodeName(path).constData(), 0666) == 0;
-}
-
-bool makeSocket(const QString& path) {
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const QByteArray name = QFile::encodeName(path);
-    if (fd < 0 || size_t(name.size()) >= sizeof(address.sun_path)) return false;
-    std::copy(name.begin(), name.end(), address.sun_path);
-    const bool bound = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
-    ::close(fd);
-    return bound;
-}
-
-// What stands at a path, links not followed: "link", "file", "fifo", "device", "folder",
-// "socket" or "none".
-QString standing(const QString& path) {
-    struct stat st {};
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0) return QStringLiteral("none");
-    if (S_ISLNK(st.st_mode)) return QStringLiteral("link");
-    if (S_ISREG(st.st_mode)) return QStringLiteral("file");
-    if (S_ISFIFO(st.st_mode)) return QStringLiteral("fifo");
-    if (S_ISCHR(st.st_mode)) return QStringLiteral("device");
-    if (S_ISDIR(st.st_mode)) return QStringLiteral("folder");
-    if (S_ISSOCK(st.st_mode)) return QStringLiteral("socket");
-    return QStringLiteral("other");
-}
 
 } // namespace
 

@@ -3,7 +3,9 @@
 // it can, and the clerk is told once, with the real reason.
 #include "common/seams.h"
 #include "common/testing/asuser.h"
+#include "common/testing/files.h"
 #include "common/testing/kvtest.h"
+#include "common/testing/shown.h"
 #include "formview.h"
 #include "kavelta/window/servicefrm.h"
 
@@ -14,6 +16,10 @@
 using kavelta::ServiceFrm;
 
 namespace {
+
+using kvtest::prompts;
+using kvtest::readAll;
+using kvtest::writeAll;
 
 const QByteArray kName = "\"\xC8\xE2\xE0\xED\xEE\xE2\""; // "Иванов" in Windows-1251
 const QByteArray kRow1 =
@@ -35,23 +41,6 @@ QByteArray utf8File(bool bom) {
     for (int i = 1; i < kavelta::kRows; ++i)
         bytes += kEmptyRow + "\r\n";
     return bytes;
-}
-
-bool writeAll(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QStringList prompts() {
-    QStringList out;
-    for (const kv::ShownMessage& m : kv::MessageBox::shown())
-        out << m.prompt;
-    return out;
 }
 
 QString row(const ServiceFrm& f, size_t r) {

@@ -2,6 +2,7 @@
 // window: both open as «Открыть» does, with the unsaved-work question first.
 #include "common/seams.h"
 #include "common/testing/kvtest.h"
+#include "common/testing/shown.h"
 #include "formview.h"
 #include "kavelta/settings/settings.h"
 #include "kavelta/window/servicefrm.h"
@@ -18,6 +19,8 @@
 using kavelta::ServiceFrm;
 
 namespace {
+
+using kvtest::prompts;
 
 // Saves a one-period calculation for `name` as `path` through the window's own command.
 void saveAs(const QString& path, const QString& name) {
@@ -51,13 +54,6 @@ bool drop(ServiceFrm& f, const QList<QUrl>& urls) {
     QDropEvent dropped(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&f, &dropped);
     return true;
-}
-
-QStringList prompts() {
-    QStringList out;
-    for (const kv::ShownMessage& m : kv::MessageBox::shown())
-        out << m.prompt;
-    return out;
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "common/seams.h"
+#include "common/testing/files.h"
 #include "common/testing/kvtest.h"
+#include "common/testing/shown.h"
 #include "formview.h"
 #include "kavelta/window/servicefrm.h"
 
@@ -16,27 +18,14 @@ using kavelta::ServiceFrm;
 
 namespace {
 
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeAll(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
+using kvtest::prompts;
+using kvtest::readAll;
+using kvtest::writeAll;
 
 void fillSmall(ServiceFrm& frm) {
     ui(frm).Text6->setText(QStringLiteral("Иванов"));
     ui(frm).Text1[0]->setText(QStringLiteral("01.02.1990"));
     ui(frm).Text2[0]->setText(QStringLiteral("01.02.1995"));
-}
-
-QStringList prompts() {
-    QStringList out;
-    for (const kv::ShownMessage& m : kv::MessageBox::shown())
-        out << m.prompt;
-    return out;
 }
 
 // A tmpfs of 64 KiB mounted on a folder for the length of a test, when the system lets us.

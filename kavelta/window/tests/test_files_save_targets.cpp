@@ -3,7 +3,9 @@
 // and PDF dialogs start with.
 #include "common/seams.h"
 #include "common/testing/asuser.h"
+#include "common/testing/files.h"
 #include "common/testing/kvtest.h"
+#include "common/testing/shown.h"
 #include "formview.h"
 #include "kavelta/settings/settings.h"
 #include "kavelta/window/servicefrm.h"
@@ -18,34 +20,12 @@ using kavelta::ServiceFrm;
 
 namespace {
 
+using kvtest::prompts;
+using kvtest::readAll;
+using kvtest::standing;
+using kvtest::writeAll;
+
 const QByteArray kOld = "old contents";
-
-bool writeAll(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QStringList prompts() {
-    QStringList out;
-    for (const kv::ShownMessage& m : kv::MessageBox::shown())
-        out << m.prompt;
-    return out;
-}
-
-// "link", "file", "fifo" or "none": what stands at a path, links not followed.
-QString standing(const QString& path) {
-    struct stat st {};
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0) return QStringLiteral("none");
-    if (S_ISLNK(st.st_mode)) return QStringLiteral("link");
-    if (S_ISREG(st.st_mode)) return QStringLiteral("file");
-    if (S_ISFIFO(st.st_mode)) return QStringLiteral("fifo");
-    return QStringLiteral("other");
-}
 
 void fillSmall(ServiceFrm& frm) {
     ui(frm).Text6->setText(QStringLiteral("Иванов Иван\r\nцех 5"));

@@ -1,5 +1,6 @@
 #include "common/controls.h"
 #include "common/seams.h"
+#include "common/testing/files.h"
 #include "common/testing/kvtest.h"
 #include "formview.h"
 #include "kavelta/files/kavfile.h"
@@ -22,12 +23,9 @@ namespace files = kavelta::files;
 
 namespace {
 
-const QByteArray kEmptyRow = "\";;*;**;***;-*-*\"\r\n";
+using kvtest::readAll;
 
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+const QByteArray kEmptyRow = "\";;*;**;***;-*-*\"\r\n";
 
 void writeAll(const QString& path, const QByteArray& bytes) {
     QFile f(path);

@@ -2,6 +2,7 @@
 // through the name box, the file and the note dialog.
 #include "common/controls.h"
 #include "common/seams.h"
+#include "common/testing/files.h"
 #include "common/testing/kvtest.h"
 #include "formview.h"
 #include "kavelta/files/kavfile.h"
@@ -22,13 +23,10 @@ using kavelta::ServiceFrm;
 
 namespace {
 
+using kvtest::readAll;
+
 QString oneWord(qsizetype letters) {
     return QString(letters, QChar(0x0436));
-}
-
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // A calculation file with only a name; its line breaks are written as "~~".

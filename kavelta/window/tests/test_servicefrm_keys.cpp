@@ -1,3 +1,4 @@
+#include "common/testing/files.h"
 #include "test_entry_support.h"
 
 #include <QClipboard>
@@ -11,16 +12,13 @@ using namespace entrytest;
 
 namespace {
 
+using kvtest::readAll;
+
 // Row 0 holds a period; the totals show it.
 void fillOnePeriod(ServiceFrm& frm) {
     ui(frm).Text1[0]->setText(QStringLiteral("01.02.1990"));
     ui(frm).Text2[0]->setText(QStringLiteral("15.06.1995"));
     ui(frm).Raschet->trigger();
-}
-
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 } // namespace

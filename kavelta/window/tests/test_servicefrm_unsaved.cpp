@@ -1,4 +1,5 @@
 #include "common/seams.h"
+#include "common/testing/files.h"
 #include "common/testing/kvtest.h"
 #include "formview.h"
 #include "kavelta/window/servicefrm.h"
@@ -13,6 +14,8 @@ using kavelta::ServiceFrm;
 // and «Выход» ask whether to save it first.
 
 namespace {
+
+using kvtest::readAll;
 
 enum class Command { New, Open, CloseBox, Exit };
 // What the save dialog does when Yes leads to a save.
@@ -67,11 +70,6 @@ int questionsAsked() {
 void typeText(QWidget* w, const QString& text) {
     for (QChar c : text)
         QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
-}
-
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 } // namespace
