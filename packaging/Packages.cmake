@@ -55,8 +55,11 @@ file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/rpm-changelog "${rpm_changelog}")
 set(debian_doc ${CMAKE_CURRENT_BINARY_DIR}/debian-doc)
 set(debian_overrides ${CMAKE_CURRENT_BINARY_DIR}/debian-overrides)
 file(MAKE_DIRECTORY ${debian_doc} ${debian_overrides})
-file(COPY_FILE debian/copyright ${debian_doc}/copyright ONLY_IF_DIFFERENT)
-file(COPY_FILE debian/lintian-overrides ${debian_overrides}/kavelta ONLY_IF_DIFFERENT)
+# Their mode is the package's, not the checkout's: a clone made under umask 002 holds 0664.
+configure_file(debian/copyright ${debian_doc}/copyright COPYONLY
+               FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+configure_file(debian/lintian-overrides ${debian_overrides}/kavelta COPYONLY
+               FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 execute_process(COMMAND ${KV_GZIP} -9nc ${changelog} OUTPUT_FILE ${debian_doc}/changelog.Debian.gz
                 COMMAND_ERROR_IS_FATAL ANY)
 configure_file(Packages.generator.cmake ${CMAKE_CURRENT_BINARY_DIR}/Packages.generator.cmake @ONLY)
